@@ -1,0 +1,86 @@
+#include "windows/u_frmInfo.h"
+
+#include "catalogue/u_Function.h"
+#include "windows/u_Version.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, QRect Geometry)
+{
+    auto* Label = new QLabel(Parent);
+    Label->setObjectName(QLatin1String(Name));
+    Label->setGeometry(Geometry);
+    return Label;
+}
+
+// Names are stored with the doubled ampersand that buttons need; a plain label shows them once.
+QString Shown(const QString& Stored)
+{
+    return QString(Stored).replace(QLatin1String("&&"), QLatin1String("&"));
+}
+
+} // namespace
+
+TfrmInfo::TfrmInfo()
+{
+    FormCreate();
+}
+
+void TfrmInfo::FormCreate()
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    SetUpWindowFrame(this, 384, 567);
+
+    labName = MakeLabel(this, "labName", {8, 8, 289, 22});
+    QFont Bold = labName->font();
+    Bold.setBold(true);
+    labName->setFont(Bold);
+    labVP = MakeLabel(this, "labVP", {296, 8, 81, 22});
+    labVP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Rows = MakeColourRows(this, 40, 41);
+    labBonus = MakeLabel(this, "labBonus", {8, 248, 350, 22});
+
+    memDesc = new QPlainTextEdit(this);
+    memDesc->setObjectName(QStringLiteral("memDesc"));
+    memDesc->setGeometry(8, 280, 369, 233);
+    memDesc->setReadOnly(true);
+    memDesc->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memDesc->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setGeometry(8, 520, 368, 44);
+    btnClose->setDefault(true);
+    setTabOrder(btnClose, memDesc);
+    connect(btnClose, &QPushButton::clicked, this, &TfrmInfo::btnCloseClick);
+}
+
+void TfrmInfo::Setup(int iCard)
+{
+    const CardRecord& Card = Cards[iCard];
+    labName->setText(Shown(CardCaption(iCard)));
+    labVP->setText(QStringLiteral("VP: ") + QString::number(CardVictoryPoints(iCard)));
+    for (int g = 0; g < GroupCount; ++g)
+        Rows[g].Label->setText(RowText(g, Card.Credits[g]));
+
+    const CardRecord* Cheaper = nullptr;
+    for (int i = 1; i <= CardCount; ++i)
+        if (Cards[i].BonusFrom == iCard)
+            Cheaper = &Cards[i];
+    labBonus->setText(Cheaper ? QStringLiteral("Bonus +") + QString::number(Cheaper->BonusAmount) +
+                                    QStringLiteral(" to ") + Shown(QString::fromUtf8(Cheaper->Name))
+                              : QString());
+
+    // Lines of a rule text are separated by carriage returns.
+    memDesc->setPlainText(QString::fromUtf8(CardDescriptions(iCard)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    btnClose->setFocus();
+}
+
+void TfrmInfo::btnCloseClick()
+{
+    accept();
+}
