@@ -86,7 +86,7 @@ void TestBoardMenu::fillEntryPutsTheBestBasketIn()
                                    QStringLiteral("Fill basket: most points\tCtrl+B"),
                                    QStringLiteral("Fill basket: most credits"), QStringLiteral("Undo\tCtrl+Z"),
                                    QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Scoreboard\tCtrl+T"), QStringLiteral("Zoom in to 125 %\tCtrl++"),
-                                   QStringLiteral("Zoom out\tCtrl+-"), QStringLiteral("Actual size\tCtrl+0"), QStringLiteral("Save a copy…\tCtrl+S"),
+                                   QStringLiteral("Zoom out\tCtrl+-"), QStringLiteral("Actual size\tCtrl+0"), QStringLiteral("Full screen\tF11"), QStringLiteral("Save a copy…\tCtrl+S"),
                                    QStringLiteral("Open game…\tCtrl+O"), QStringLiteral("Print price lists…\tCtrl+P"),
                                    QStringLiteral("Export as PDF…")}));
     QTRY_COMPARE(Cost(), cost);

@@ -270,11 +270,15 @@ void TestZoom::scoreboardFollows()
     for (int c = 0; c < Table->model()->columnCount(); ++c)
         QVERIFY2(Table->horizontalHeader()->sectionSize(c) >= static_cast<QAbstractItemView*>(Table)->sizeHintForColumn(c),
                  qPrintable(QStringLiteral("column %1: %2 for %3").arg(c).arg(Table->horizontalHeader()->sectionSize(c)).arg(static_cast<QAbstractItemView*>(Table)->sizeHintForColumn(c))));
-    // Still every column whole; with no room beside the main window that grew, at the screen's
-    // edge, over as little of it as may be.
-    QCOMPARE(Table->window()->width(), Table->horizontalHeader()->length() + 2 * Table->frameWidth());
-    QCOMPARE(Table->window()->frameGeometry().right(), Main->screen()->availableGeometry().right());
+    // Beside the main window that grew, which moved over to make room, both on the screen; the
+    // columns scroll in what room is left.
+    const QRect Screen = Main->screen()->availableGeometry();
+    QCOMPARE(Table->window()->frameGeometry().width(),
+             std::min(Screen.width() - Main->frameGeometry().width(), Table->horizontalHeader()->length() + 2 * Table->frameWidth()));
+    QVERIFY(!Table->window()->frameGeometry().intersects(Main->frameGeometry()));
     QCOMPARE(Table->window()->frameGeometry().top(), Main->frameGeometry().top());
+    QVERIFY(Main->screen()->availableGeometry().contains(Table->window()->frameGeometry()));
+    QVERIFY(Main->screen()->availableGeometry().contains(Main->frameGeometry()));
 }
 
 // Menus and dialogs keep the desktop's font, and so the desktop's margins and spacing too.
@@ -377,7 +381,9 @@ void TestZoom::startFallsBackToAZoomThatFits_data()
     QTest::newRow("200 % does not fit: the largest that does") << QByteArray("200") << 125;
     QTest::newRow("175 % two levels too large") << QByteArray("175") << 125;
     QTest::newRow("125 % fits") << QByteArray("125") << 125;
-    QTest::newRow("not a zoom level") << QByteArray("130") << 100;
+    QTest::newRow("a size between levels, kept from a window sized by hand") << QByteArray("130") << 130;
+    QTest::newRow("between levels, too large: the largest level that fits") << QByteArray("160") << 125;
+    QTest::newRow("larger than any window is kept") << QByteArray("450") << 100;
     QTest::newRow("not a number") << QByteArray("large") << 100;
 }
 

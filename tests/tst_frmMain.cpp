@@ -61,8 +61,10 @@ void TestFrmMain::firstStart()
 {
     QCOMPARE(Main->windowTitle(), QStringLiteral("Quorvane - Ver. 1.8.0.0"));
     QCOMPARE(Main->size(), QSize(384, 567));
-    QCOMPARE(Main->minimumSize(), Main->maximumSize());
-    QVERIFY(!(Main->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The table may make it larger, never smaller than that.
+    QCOMPARE(Main->minimumSize(), QSize(384, 567));
+    QCOMPARE(Main->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(Main->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(Tabs()->count(), 1);
     QCOMPARE(Tabs()->tabText(0), QStringLiteral("1"));
     QCOMPARE(Main->CurrentPlayer()->Treasury(), 290);

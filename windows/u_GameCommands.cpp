@@ -16,12 +16,12 @@
 #include <QTabWidget>
 #include <QWidget>
 
-TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, std::function<bool()> CardClicksSelect,
-                             const QList<QAction*>& Buttons)
+TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZoom& Zoom, std::function<bool()> CardClicksSelect,
+                             const QList<QAction*>& Buttons, const QList<QAction*>& View)
     : QObject(Window)
     , FGame(Game)
     , FCardClicksSelect(std::move(CardClicksSelect))
-    , FZoom(new TZoom(Window))
+    , FZoom(Zoom)
 {
     auto* BoardMenu = new TBoardMenu(Tabs);
     for (QAction* Button : Buttons)
@@ -48,7 +48,7 @@ TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, std
     connect(actScoreboard, &QAction::triggered, this, [this, Window, Tabs] { ShowScoreboard(Window, Tabs); });
     BoardMenu->AddSeparator();
     BoardMenu->AddEntry(actScoreboard);
-    for (QAction* Action : (new TZoomCommands(Window, *FZoom))->Actions())
+    for (QAction* Action : (new TZoomCommands(Window, FZoom))->Actions() + View)
         BoardMenu->AddEntry(Action);
 
     FFiles = new TGameFileCommands(Window, Game);
@@ -77,7 +77,8 @@ void TGameCommands::ShowScoreboard(QWidget* Window, QTabWidget* Tabs)
     if (!FScoreboard) {
         FScoreboard = new TfrmScoreboard(Window, FGame);
         connect(FScoreboard, &TfrmScoreboard::PlayerChosen, Tabs, &QTabWidget::setCurrentIndex);
-        FZoom->Follow(FScoreboard);
+        FZoom.Follow(FScoreboard);
+        emit ScoreboardMade(FScoreboard);
     }
     FScoreboard->ShowBeside();
 }

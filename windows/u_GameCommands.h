@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game's commands that have no button of their own: both basket fills, undo and redo, the
-// scoreboard and the zoom, the game files (save a copy, open) and the price lists (print, PDF). Each is an action of the main
+// scoreboard, the zoom and full screen, the game files (save a copy, open) and the price lists (print, PDF). Each is an action of the main
 // window, so its shortcut works wherever the focus is in the window, and an entry of the game's
 // menu, which the board's context menu and the menu button beside the tabs open. Undo and redo
 // name the step they would take back or do again.
 
 #include "ledger/u_BasketPlan.h"
+#include "windows/u_frmScoreboard.h"
 
 #include <QList>
 #include <QObject>
@@ -19,7 +20,7 @@ class QWidget;
 class TGame;
 class TGameFileCommands;
 class TZoom;
-class TfrmScoreboard;
+
 
 class TGameCommands : public QObject {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
     // says whether a card click would select now (not in Info mode, no modal window open): the
     // commands do nothing otherwise. The menu begins with Buttons, the window's commands that
     // have buttons.
-    TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, std::function<bool()> CardClicksSelect,
-                  const QList<QAction*>& Buttons);
+    // The zoom entries come with Zoom's commands and View, the window's other commands of size.
+    TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZoom& Zoom, std::function<bool()> CardClicksSelect,
+                  const QList<QAction*>& Buttons, const QList<QAction*>& View);
 
     // The undo commands' texts and states as the game's history now has them.
     void ShowHistory();
@@ -38,14 +40,14 @@ public:
     QWidget* MenuButton() const { return btnMenu; }
     // Undo, which names the step it takes back.
     QAction* UndoAction() const { return actUndo; }
-    // The zoom of the windows, which the scoreboard follows.
-    TZoom& Zoom() const { return *FZoom; }
     // Opens the game in the file at Path as a step, or says why it cannot.
     void OpenGameFile(const QString& Path);
 
 signals:
     // "Save a copy…" wrote the game to a file of this name.
     void CopySaved(const QString& FileName);
+    // The scoreboard was made, when it was first asked for.
+    void ScoreboardMade(TfrmScoreboard* Scoreboard);
 
 private:
     TBasketPlan BasketPlan(PlanGoal Goal) const;
@@ -60,6 +62,6 @@ private:
     QAction* actRedo = nullptr;
     QWidget* btnMenu = nullptr;
     TGameFileCommands* FFiles = nullptr;
-    TZoom* FZoom = nullptr;
+    TZoom& FZoom;
     TfrmScoreboard* FScoreboard = nullptr;
 };

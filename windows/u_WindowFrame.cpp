@@ -10,19 +10,32 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
 
 QString FileVersionText()
 {
     return QStringLiteral(QUORVANE_VERSION);
 }
 
-void SetUpWindowFrame(QWidget* Window, int ClientWidth, int ClientHeight)
+void SetUpWindowFrame(QWidget* Window, int ClientWidth, int ClientHeight, WindowSizing Sizing)
 {
     Window->setWindowTitle(QStringLiteral("Quorvane - Ver. ") + FileVersionText());
+    const bool ByUser = Sizing == WindowSizing::ByUser;
     Window->setWindowFlags(Window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    Window->setFixedSize(ClientWidth, ClientHeight);
-    if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | (ByUser ? Qt::WindowMaximizeButtonHint : Qt::Widget));
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    if (ByUser) {
+        Window->resize(ClientWidth, ClientHeight);
+        // On a screen smaller than the window, as small as the screen, in proportion.
+        const QSize Area = Screen ? Screen->availableGeometry().size() : Window->size();
+        const double Fit = std::min({1.0, double(Area.width()) / ClientWidth, double(Area.height()) / ClientHeight});
+        Window->setMinimumSize(qFloor(ClientWidth * Fit), qFloor(ClientHeight * Fit));
+    } else {
+        Window->setFixedSize(ClientWidth, ClientHeight);
+    }
+    if (Screen) {
         QRect Frame(QPoint(), Window->size());
         Frame.moveCenter(Screen->availableGeometry().center());
         Window->move(Frame.topLeft());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the three windows share: the versioned caption and fixed frame, and how a named button
-// is placed.
+// What the three windows share: the versioned caption and frame, and how a named button is
+// placed.
 
 #include <QRect>
 #include <QString>
@@ -17,8 +17,12 @@ class QWidget;
 // The program's four-part version, "1.8.0.0", fixed at build time from the project version.
 QString FileVersionText();
 
-// The caption, fixed size, centred position and title-bar buttons that all three windows share.
-void SetUpWindowFrame(QWidget* Window, int ClientWidth, int ClientHeight);
+enum class WindowSizing { Fixed, ByUser };
+
+// The caption, centred position and title-bar buttons that all three windows share. A window of
+// fixed size has no maximise button; one that the user sizes has, and is never smaller than its
+// size here, unless its screen is.
+void SetUpWindowFrame(QWidget* Window, int ClientWidth, int ClientHeight, WindowSizing Sizing = WindowSizing::Fixed);
 
 // A push button with an object name at a fixed place in its window. Enter presses it when it has
 // the focus, as Space does; its keyboard focus shows in a frame two pixels wide, and its text fits

@@ -2,6 +2,7 @@
 #include "windows/u_Zoom.h"
 
 #include "board/u_ZoomStyle.h"
+#include "windows/u_BoardFit.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -86,10 +87,10 @@ int LevelBelow(int Percent)
 
 } // namespace
 
-TZoom::TZoom(QWidget* Main)
+TZoom::TZoom(QWidget* Main, QWidget* Board)
     : QObject(Main)
     , FMain(Main)
-    , FMainSize(Main->size())
+    , FMainSize(Board->size())
 {
     // A window made before this one may have left the style zoomed.
     ZoomStyle().setFactor(1);
@@ -101,55 +102,112 @@ void TZoom::Follow(QWidget* Window)
 {
     ZoomStyle().Zoom(Window);
     FWindows << Window;
-    if (FPercent != 100)
-        Apply(Window, 1, FPercent / 100.0, FLayouts);
+    Window->installEventFilter(this);
+    const double To = FactorFor(Window, FFactor);
+    if (To != 1)
+        Apply(Window, 1, To, FLayouts);
+    FWindowFactors.insert(Window, To);
+}
+
+// A window zoomed while hidden learns its frame only when it shows: then it is put on the screen.
+bool TZoom::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Show && Watched->isWidgetType()) {
+        auto* Window = static_cast<QWidget*>(Watched);
+        if (Window->isWindow())
+            KeepOnScreen(Window, Window->frameGeometry().center());
+    }
+    return false;
 }
 
 bool TZoom::Fits(int Percent) const
 {
-    const QRect Area = FMain->screen()->availableGeometry();
     const QSize Frame = FMain->frameGeometry().size() - FMain->size();
-    const QSize At = (QSizeF(FMainSize) * Percent / 100.0).toSize() + Frame;
-    return At.width() <= Area.width() && At.height() <= Area.height();
+    return LargestFactor(FMainSize, Frame, FMain->screen()->availableGeometry().size()) >= Percent / 100.0;
 }
 
 int TZoom::Larger() const
 {
-    const auto Next = std::find_if(ZoomLevels.begin(), ZoomLevels.end(), [this](int Level) { return Level > FPercent; });
+    if (FSizedByWindow)
+        return 0;
+    const auto Next = std::find_if(ZoomLevels.begin(), ZoomLevels.end(), [this](int Level) { return Level > Percent(); });
     return Next != ZoomLevels.end() && Fits(*Next) ? *Next : 0;
 }
 
 int TZoom::Smaller() const
 {
-    return LevelBelow(FPercent);
+    return FSizedByWindow ? 0 : LevelBelow(Percent());
+}
+
+void TZoom::SetSizedByWindow(bool Sized)
+{
+    if (Sized == FSizedByWindow)
+        return;
+    FSizedByWindow = Sized;
+    emit Changed();
 }
 
 void TZoom::Start(int Remembered)
 {
-    int Percent = std::find(ZoomLevels.begin(), ZoomLevels.end(), Remembered) != ZoomLevels.end() ? Remembered : 100;
+    int Percent = Remembered >= 100 && Remembered <= MaxKept ? Remembered : 100;
     // The screen may be smaller than the one the zoom was chosen on.
+    if (!Fits(Percent))
+        Percent = LevelBelow(Percent);
     while (Percent > 100 && !Fits(Percent))
         Percent = LevelBelow(Percent);
-    ZoomTo(Percent);
+    if (Fits(100)) {
+        ZoomBy(Percent / 100.0);
+        return;
+    }
+    // A screen too small for the board at 100 %: as large as it takes.
+    const QSize Frame = FMain->frameGeometry().size() - FMain->size();
+    ZoomBy(LargestFactor(FMainSize, Frame, FMain->screen()->availableGeometry().size()));
 }
 
 void TZoom::ZoomTo(int Percent)
 {
-    if (Percent == FPercent || std::find(ZoomLevels.begin(), ZoomLevels.end(), Percent) == ZoomLevels.end() || !Fits(Percent))
+    if (!FSizedByWindow && Percent != this->Percent() && std::find(ZoomLevels.begin(), ZoomLevels.end(), Percent) != ZoomLevels.end() && Fits(Percent))
+        ZoomBy(Percent / 100.0);
+}
+
+void TZoom::ZoomBy(double Factor)
+{
+    if (Factor == FFactor || Factor <= 0)
         return;
-    const double From = FPercent / 100.0;
-    const double To = Percent / 100.0;
-    FPercent = Percent;
-    ZoomStyle().setFactor(To);
+    FFactor = Factor;
+    ZoomStyle().setFactor(Factor);
     // Only the widgets seen now are kept: those that have gone would be remembered for nothing.
     QHash<const QWidget*, TLayout> Seen;
+    QHash<const QWidget*, double> Factors;
     FWindows.removeAll(nullptr);
-    for (QWidget* Window : std::as_const(FWindows))
-        Apply(Window, From, To, Seen);
+    for (QWidget* Window : std::as_const(FWindows)) {
+        // A window docked in another is zoomed with that one, which comes first.
+        if (!Window->isWindow()) {
+            Factors.insert(Window, Factors.value(Window->window(), Factor));
+            continue;
+        }
+        const double To = FactorFor(Window, Factor);
+        Apply(Window, FWindowFactors.value(Window, 1), To, Seen);
+        Factors.insert(Window, To);
+    }
     FLayouts = std::move(Seen);
+    FWindowFactors = std::move(Factors);
     // Layouts that wait for the event loop are done now: the windows stand as they will be seen.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     emit Changed();
+}
+
+// A window of fixed size, such as the credit editor at the main window's zoom, could be larger
+// than its screen where the main window is maximised.
+double TZoom::FactorFor(QWidget* Window, double To) const
+{
+    if (Window == FMain || Window->minimumSize() != Window->maximumSize())
+        return To;
+    const double From = FWindowFactors.value(Window, 1);
+    // A window not yet shown has no frame yet: it will have one like the main window's.
+    const QSize Frame = (Window->frameGeometry().size() - Window->size()).expandedTo(FMain->frameGeometry().size() - FMain->size());
+    const QSize AtFull = (QSizeF(Window->size()) / From).toSize();
+    return std::min(To, LargestFactor(AtFull, Frame, Window->screen()->availableGeometry().size()));
 }
 
 TZoom::TLayout TZoom::LayoutOf(QWidget* Widget, double From) const
@@ -176,6 +234,8 @@ TZoom::TLayout TZoom::LayoutOf(QWidget* Widget, double From) const
 void TZoom::Apply(QWidget* Window, double From, double To, QHash<const QWidget*, TLayout>& Seen)
 {
     const bool FixedSize = Window->minimumSize() == Window->maximumSize();
+    // A window that the user sizes keeps the limits it has: the zoom follows its size.
+    const bool SizedByUser = Window->isWindow() && !FixedSize;
     const QPoint Centre = Window->frameGeometry().center();
     QList<QWidget*> Widgets{Window};
     for (QWidget* Widget : Window->findChildren<QWidget*>())
@@ -197,10 +257,12 @@ void TZoom::Apply(QWidget* Window, double From, double To, QHash<const QWidget*,
         TLayout& Layout = Layouts[i];
         const QSize Minimum = ScaledLimit(Layout.Minimum, To);
         const QSize Maximum = ScaledLimit(Layout.Maximum, To);
-        if (Widget->minimumSize() != Minimum)
-            Widget->setMinimumSize(Minimum);
-        if (Widget->maximumSize() != Maximum)
-            Widget->setMaximumSize(Maximum);
+        if (Widget != Window || !SizedByUser) {
+            if (Widget->minimumSize() != Minimum)
+                Widget->setMinimumSize(Minimum);
+            if (Widget->maximumSize() != Maximum)
+                Widget->setMaximumSize(Maximum);
+        }
         if (Layout.Geometry.isValid())
             Widget->setGeometry(ScaledRect(Layout.Geometry, To));
         // A frame keeps the width the style gave it when it was made; asked again, it takes the
@@ -235,8 +297,7 @@ void TZoom::Apply(QWidget* Window, double From, double To, QHash<const QWidget*,
         KeepOnScreen(Window, Centre);
 }
 
-// Its centre where it was, unless that would take it off the available area.
-void TZoom::KeepOnScreen(QWidget* Window, QPoint Centre) const
+void KeepOnScreen(QWidget* Window, QPoint Centre)
 {
     const QRect Area = Window->screen()->availableGeometry();
     QRect Frame = Window->frameGeometry();

@@ -50,5 +50,5 @@ void TZoomCommands::ShowZoom()
     actZoomIn->setEnabled(FZoom.Larger() > 0);
     actZoomOut->setText(ZoomText(QStringLiteral("Zoom out"), FZoom.Smaller()));
     actZoomOut->setEnabled(FZoom.Smaller() > 0);
-    actZoomReset->setEnabled(FZoom.Percent() != 100);
+    actZoomReset->setEnabled(FZoom.Percent() != 100 && !FZoom.SizedByWindow());
 }

@@ -10,6 +10,7 @@
 #include "windows/u_ClickFocus.h"
 #include "windows/u_EscClosesTips.h"
 #include "windows/u_GameCommands.h"
+#include "windows/u_GrowingWindow.h"
 #include "windows/u_MessageLine.h"
 #include "windows/u_PlayerTabs.h"
 #include "windows/u_PointSlider.h"
@@ -48,9 +49,13 @@ void TfrmMain::FormCreate()
     // Before the widgets: each keeps the reading it had at its first change of text.
     UseReaderRoles();
     setObjectName(QStringLiteral("frmMain"));
-    SetUpWindowFrame(this, 384, 567);
+    SetUpWindowFrame(this, 384, 567, WindowSizing::ByUser);
+    // What the window shows at 100 %: the window grows around it, and the zoom grows it.
+    pnlBoard = new QWidget(this);
+    pnlBoard->setObjectName(QStringLiteral("pnlBoard"));
+    pnlBoard->setGeometry(0, 0, 384, 567);
 
-    tacMain = MakePlayerTabWidget(this);
+    tacMain = MakePlayerTabWidget(pnlBoard);
     tacMain->setObjectName(QStringLiteral("tacMain"));
     tacMain->setGeometry(0, 0, 345, 473);
     tacMain->setTabPosition(QTabWidget::North);
@@ -61,21 +66,21 @@ void TfrmMain::FormCreate()
     // On the tab bar alone: a style sheet on the tab widget would override the pages' palettes.
     tacMain->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 49px; }"));
 
-    trbTreasury = MakeTreasurySlider(this);
+    trbTreasury = MakeTreasurySlider(pnlBoard);
 
-    btnBuyConfirm = MakeButton(this, "btnBuyConfirm", QStringLiteral("Confirm"), {0, 475, 169, 44});
-    btnInfo = MakeButton(this, "btnInfo", QStringLiteral("Info"), {168, 475, 49, 44});
+    btnBuyConfirm = MakeButton(pnlBoard, "btnBuyConfirm", QStringLiteral("Confirm"), {0, 475, 169, 44});
+    btnInfo = MakeButton(pnlBoard, "btnInfo", QStringLiteral("Info"), {168, 475, 49, 44});
     btnInfo->setCheckable(true);
     // Read the same whether it shows "Info" or "?"; a screen reader adds whether it is pressed.
     btnInfo->setAccessibleName(QStringLiteral("Info"));
     FitButtonText(btnInfo, {QStringLiteral("Info"), QStringLiteral("?")});
-    btnBuyCancel = MakeButton(this, "btnBuyCancel", QStringLiteral("Cancel"), {216, 475, 169, 44});
-    btnAdd = MakeButton(this, "btnAdd", QStringLiteral("Add player"), {0, 520, 169, 44});
-    btnLock = MakeButton(this, "btnLock", QString(), {168, 520, 49, 44});
+    btnBuyCancel = MakeButton(pnlBoard, "btnBuyCancel", QStringLiteral("Cancel"), {216, 475, 169, 44});
+    btnAdd = MakeButton(pnlBoard, "btnAdd", QStringLiteral("Add player"), {0, 520, 169, 44});
+    btnLock = MakeButton(pnlBoard, "btnLock", QString(), {168, 520, 49, 44});
     btnLock->setCheckable(true);
     FitButtonText(btnLock, {QStringLiteral("Lock")});
     btnLock->setAccessibleName(QStringLiteral("Purchase lock"));
-    btnClose = MakeButton(this, "btnClose", QStringLiteral("Close"), {216, 520, 169, 44});
+    btnClose = MakeButton(pnlBoard, "btnClose", QStringLiteral("Close"), {216, 520, 169, 44});
 
     DM = std::make_unique<TDM>();
     FStore = std::make_unique<TGameStore>();
@@ -83,10 +88,13 @@ void TfrmMain::FormCreate()
     auto* Keys = new TButtonKeys(this, tacMain, {btnBuyConfirm, btnInfo, btnBuyCancel, btnAdd, btnLock, btnClose}, *FGame,
                                  [this] { BonusClick(nullptr); });
     auto* Treasury = new TTreasuryEntry(this, trbTreasury, *FGame);
-    Commands = new TGameCommands(this, tacMain, *FGame, [this] { return CardClicksSelect(); },
-                                 Keys->MenuActions() << Treasury->Action());
+    FZoom = new TZoom(this, pnlBoard);
+    Growing = new TGrowingWindow(this, pnlBoard, *FZoom);
+    Commands = new TGameCommands(this, tacMain, *FGame, *FZoom, [this] { return CardClicksSelect(); },
+                                 Keys->MenuActions() << Treasury->Action(), {Growing->FullScreenAction()});
+    connect(Commands, &TGameCommands::ScoreboardMade, Growing, &TGrowingWindow::UsePanel);
     PlayerTabs = new TPlayerTabs(tacMain, *FGame);
-    Message = new TMessageLine(this, Commands->UndoAction());
+    Message = new TMessageLine(pnlBoard, Commands->UndoAction());
     EscClosesToolTips();
     ClicksLeaveNoButtonFocused();
 
@@ -117,7 +125,8 @@ void TfrmMain::FormCreate()
         ShowGame();
         FStore->Changed(Kept());
     });
-    connect(&Commands->Zoom(), &TZoom::Changed, this, [this] { FStore->Changed(Kept()); });
+    connect(FZoom, &TZoom::Changed, this, [this] { FStore->Changed(Kept()); });
+    connect(Growing, &TGrowingWindow::StateChanged, this, [this] { FStore->Changed(Kept()); });
     new TTroubleNotice(this, *FStore);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmMain::SaveAndEnd);
     // The session may go on after this save; a later change or close saves again.
@@ -129,7 +138,7 @@ void TfrmMain::FormCreate()
     show();
     // The pages are built at the zoom the game was left at.
     const std::optional<TSavedGame> Saved = FStore->Load();
-    Commands->Zoom().Start(Saved ? Saved->Zoom : 100);
+    FZoom->Start(Saved ? Saved->Zoom : 100);
     FGame->Start(Saved);
     // Tells of the changes from the game as it starts, to a screen reader and on the message line.
     auto* Announcer = new TAnnouncer(this, *FGame);
@@ -148,15 +157,15 @@ void TfrmMain::UseWindows(TfrmInfo& Info, TfrmBonus& Bonus)
     connect(frmBonus, &TfrmBonus::EditCredits, FGame.get(), &TGame::EditCredits);
     connect(frmBonus, &TfrmBonus::RecalcCredits, FGame.get(), &TGame::RecalcCredits);
     connect(frmBonus, &TfrmBonus::DeleteAllPlayers, this, &TfrmMain::DeleteAllPlayers);
-    Commands->Zoom().Follow(frmInfo);
-    Commands->Zoom().Follow(frmBonus);
+    FZoom->Follow(frmInfo);
+    FZoom->Follow(frmBonus);
 }
 
 // The game, and the zoom it is seen at.
 TSavedGame TfrmMain::Kept() const
 {
     TSavedGame Game = FGame->Saved();
-    Game.Zoom = Commands->Zoom().Percent();
+    Game.Zoom = Growing->KeptPercent();
     return Game;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The main window: one tab per player, the treasury slider, the purchase buttons and the two
+// The main window, which the table can size: one tab per player, the treasury slider, the purchase buttons and the two
 // stay-pressed mode buttons (Info, Lock). It shows the game (TGame) and forwards what the user
 // does to it: a card click goes to the game, which finds the button's player, or in Info mode
 // to the card information window. The game store keeps the game on disk as it changes.
@@ -18,12 +18,14 @@ class QTabWidget;
 class TDM;
 class TGameCommands;
 class TGameStore;
+class TGrowingWindow;
 class TMessageLine;
 class TPagesOutOfSight;
 class TPlayerTabs;
 class TPointSlider;
 class TfrmBonus;
 class TfrmInfo;
+class TZoom;
 
 class TfrmMain : public QWidget, public TCardHost, private TGamePages {
     Q_OBJECT
@@ -86,6 +88,7 @@ private:
     // A card click would select: not in Info mode, and no modal window is open.
     bool CardClicksSelect() const;
 
+    QWidget* pnlBoard = nullptr;
     QTabWidget* tacMain = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* btnClose = nullptr;
@@ -102,6 +105,8 @@ private:
     float FButtonWidth = UnmeasuredButtonWidth;
     TfrmInfo* frmInfo = nullptr;
     TfrmBonus* frmBonus = nullptr;
+    TZoom* FZoom = nullptr;
+    TGrowingWindow* Growing = nullptr;
     TGameCommands* Commands = nullptr;
     TPlayerTabs* PlayerTabs = nullptr;
     TMessageLine* Message = nullptr;

@@ -42,7 +42,6 @@ TfrmScoreboard::TfrmScoreboard(QWidget* Main, TGame& Game)
     tblScore->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblScore->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblScore->horizontalHeader()->setMinimumSectionSize(1);
-    tblScore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // As small as a table of one player, which is smaller than a scroll area's usual least size.
     tblScore->setMinimumSize(1, 1);
     auto* Layout = new QVBoxLayout(this);
@@ -77,11 +76,13 @@ void TfrmScoreboard::Refresh()
 void TfrmScoreboard::ShowBeside()
 {
     Refresh();
+    FitColumns();
     const bool First = !isVisible();
+    emit Showing();
     show();
     FitColumns();
     FitToTable();
-    if (First)
+    if (First && isWindow())
         PlaceBeside();
     for (int Row = 0; Row < FModel->rowCount(); ++Row)
         if (FModel->PlayerIndex(Row) == FGame.CurrentIndex())
@@ -91,16 +92,26 @@ void TfrmScoreboard::ShowBeside()
     tblScore->setFocus();
 }
 
-// On the side of the main window with more room, top edges level; over the main window's edge
-// only as far as the screen makes it.
 void TfrmScoreboard::PlaceBeside()
 {
-    const QRect Main = FMain->frameGeometry();
+    FitToTable();
+    QRect Main = FMain->frameGeometry();
     const QRect Screen = FMain->screen()->availableGeometry();
-    const int Width = frameGeometry().width();
-    const int Left = Screen.right() - Main.right() >= Main.left() - Screen.left() ? std::min(Main.right() + 1, Screen.right() + 1 - Width)
-                                                                                  : std::max(Main.left() - Width, Screen.left());
-    move(std::max(Left, Screen.left()), Main.top());
+    // Narrower than its table where the screen has no more room beside the main window: it scrolls.
+    // A window not yet on the screen has no frame yet: it will have the main window's.
+    const int Frame = std::max(frameGeometry().width() - width(), Main.width() - FMain->width());
+    if (frameGeometry().width() > Screen.width() - Main.width())
+        resize(std::max(1, Screen.width() - Main.width() - Frame), height());
+    const int Width = width() + Frame;
+    const bool Right = Screen.right() - Main.right() >= Main.left() - Screen.left();
+    // Where the side has too little room, the main window moves over, as far as the screen lets it.
+    if (Right)
+        Main.moveRight(std::max(Main.right() - std::max(0, Main.right() + Width - Screen.right()), Screen.left() + Main.width() - 1));
+    else
+        Main.moveLeft(std::min(Main.left() + std::max(0, Screen.left() + Width - Main.left()), Screen.right() + 1 - Main.width()));
+    if (Main.topLeft() != FMain->frameGeometry().topLeft())
+        FMain->move(Main.topLeft());
+    move(Right ? Main.right() + 1 : Main.left() - Width, Main.top());
 }
 
 void TfrmScoreboard::RowActivated(int Row)
@@ -138,19 +149,27 @@ bool TfrmScoreboard::FitColumns()
     return Changed;
 }
 
-void TfrmScoreboard::FitToTable()
+QSize TfrmScoreboard::TableSize() const
 {
-    if (!isVisible())
-        return;
     // Rows as high as the font and the swatches need.
     if (FModel->rowCount() > 0)
         tblScore->verticalHeader()->setDefaultSectionSize(static_cast<const QAbstractItemView*>(tblScore)->sizeHintForRow(0));
     const int Frame = 2 * tblScore->frameWidth();
-    const int Rows = tblScore->verticalHeader()->length();
-    const int Height = std::min(tblScore->horizontalHeader()->height() + Rows + Frame, FMain->height());
+    // A header never shown has no height of its own yet.
+    const int Header = tblScore->horizontalHeader()->isVisible() ? tblScore->horizontalHeader()->height() : tblScore->horizontalHeader()->sizeHint().height();
+    return {tblScore->horizontalHeader()->length() + Frame, Header + tblScore->verticalHeader()->length() + Frame};
+}
+
+// Docked, it has the size the main window gives it.
+void TfrmScoreboard::FitToTable()
+{
+    if (!isVisible() || !isWindow())
+        return;
+    const QSize Table = TableSize();
+    const int Height = std::min(Table.height(), FMain->height());
     // A vertical scroll bar, where the rows do not all fit, takes its width beside the columns.
-    const int Bar = Height < tblScore->horizontalHeader()->height() + Rows + Frame ? tblScore->verticalScrollBar()->sizeHint().width() : 0;
-    resize(tblScore->horizontalHeader()->length() + Frame + Bar, Height);
+    const int Bar = Height < Table.height() ? tblScore->verticalScrollBar()->sizeHint().width() : 0;
+    resize(Table.width() + Bar, Height);
 }
 
 bool TfrmScoreboard::eventFilter(QObject*, QEvent* Event)
@@ -174,9 +193,9 @@ void TfrmScoreboard::changeEvent(QEvent* Event)
     if (Event->type() == QEvent::PaletteChange)
         FModel->setSwatchEdge(palette().color(QPalette::Text));
     else if (Event->type() == QEvent::FontChange && isVisible()) {
-        // Zoomed with the main window, which has grown or shrunk beside it.
+        // Zoomed with the main window, which has grown or shrunk beside it or around it.
         FitColumns();
-        FitToTable();
-        PlaceBeside();
+        if (isWindow())
+            PlaceBeside();
     }
 }
