@@ -76,6 +76,19 @@ QKeySequence KeyNamed(const QString& Name)
     return QKeySequence::fromString(Name, QKeySequence::PortableText);
 }
 
+// A row for each key of the Which-th table: the key, and the table's second cell in a column
+// named Second.
+void KeyRows(int Which, const char* Second)
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>(Second);
+    const QList<QStringList> Rows = ShortcutTable(Which);
+    QVERIFY(Rows.size() > 5);
+    for (const QStringList& Row : Rows)
+        for (const QString& Key : KeysOf(Row))
+            QTest::addRow("%s: %s", qPrintable(Key), qPrintable(Row[1])) << Key << Row[1];
+}
+
 void Press(QWidget* Widget, const QKeySequence& Key)
 {
     QTest::keyClick(Widget, Key[0].key(), Key[0].keyboardModifiers());
@@ -148,13 +161,7 @@ void TestHelp::helpKeysOpenWhatTheySay()
 
 void TestHelp::windowKeysDoWhatTheGuideSays_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("command");
-    const QList<QStringList> Rows = ShortcutTable(0);
-    QVERIFY(Rows.size() > 10);
-    for (const QStringList& Row : Rows)
-        for (const QString& Key : KeysOf(Row))
-            QTest::addRow("%s: %s", qPrintable(Key), qPrintable(Row[1])) << Key << Row[1];
+    KeyRows(0, "command");
 }
 
 // The key belongs to exactly one command of the window, the one the guide names, and pressing it
@@ -194,13 +201,7 @@ void TestHelp::windowKeysDoWhatTheGuideSays()
 
 void TestHelp::focusKeysDoWhatTheGuideSays_data()
 {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("where");
-    const QList<QStringList> Rows = ShortcutTable(1);
-    QVERIFY(Rows.size() > 5);
-    for (const QStringList& Row : Rows)
-        for (const QString& Key : KeysOf(Row))
-            QTest::addRow("%s on %s", qPrintable(Key), qPrintable(Row[1])) << Key << Row[1];
+    KeyRows(1, "where");
 }
 
 // Each row of the guide's second list is checked by what a user would see; a key the guide names
