@@ -469,7 +469,8 @@ void TestFrmMain::modeTextsFollowEveryWayOfPressing_data()
     QTest::addColumn<QString>("released");
     for (const char* Way : {"mouse", "Space", "Enter", "accessibility"}) {
         QTest::addRow("Info by %s", Way) << "btnInfo" << Way << "?" << "Info";
-        QTest::addRow("Lock by %s", Way) << "btnLock" << Way << "Lock" << "";
+        // The lock reads "Lock" either way; its padlock shows the state.
+        QTest::addRow("Lock by %s", Way) << "btnLock" << Way << "Lock" << "Lock";
     }
 }
 

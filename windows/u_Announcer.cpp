@@ -171,7 +171,11 @@ void TAnnouncer::TreasurySet()
     const TSeen Now = Look();
     const TSeenPlayer* Before = FSeen.Find(FGame.CurrentPlayer());
     const TSeenPlayer* After = Now.Find(FGame.CurrentPlayer());
-    const bool Tells = Before && After && After->Treasury != Before->Treasury && After->Cost > 0;
+    // A player not seen yet is being added: the slider shows the new player's treasury before the
+    // game's change arrives, which must still find the player new.
+    if (!Before)
+        return;
+    const bool Tells = After && After->Treasury != Before->Treasury && After->Cost > 0;
     FSeen = Now;
     if (Tells)
         Tell(CostText(After->Cost, After->Treasury));
