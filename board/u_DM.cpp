@@ -106,7 +106,7 @@ std::unique_ptr<TPlayer> TDM::CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPa
         Summary[k - 1] = MakeLabel(SummaryBar, QStringLiteral("labInfo%1_%2").arg(k).arg(N), k, Q);
     ShareFont(Summary, {QStringLiteral("Cards: 25/26"), QStringLiteral("Points: 170"), QStringLiteral("Treasury: 290"),
                         QStringLiteral("Cost: 290")});
-    Summary[0]->setToolTip(QStringLiteral("Cards owned / cards not owned"));
+    Summary[0]->setToolTip(QStringLiteral("Cards owned / cards not owned, of the 51"));
 
     TPanel* CreditBar = MakeBar(Tab, Layout, QStringLiteral("panBonus") + Number);
     CreditBar->MakeClickable();

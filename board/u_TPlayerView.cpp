@@ -285,14 +285,15 @@ void TPlayer::PlaceAvailable(TCardButton* Button, int y, bool Enabled)
     Place(Button, 0, y, &TCardHost::CardAdd, Enabled);
 }
 
-// A screen reader hears what the two numbers count.
+// A screen reader hears what the two numbers count: "2/49" is 2 owned of the 51, not 2 of 49.
 void TPlayer::InfoCards_show(int iPara)
 {
     const QString Owned = QString::number(iPara);
     const QString NotOwned = QString::number(CardCount - iPara);
     if (!SetLabel(FInfoCards, QStringLiteral("Cards: ") + Owned + QLatin1Char('/') + NotOwned))
         return;
-    FInfoCards->setAccessibleName(QStringLiteral("Cards: ") + Owned + QStringLiteral(" owned, ") + NotOwned + QStringLiteral(" not owned"));
+    FInfoCards->setAccessibleName(QStringLiteral("Cards: ") + Owned + QStringLiteral(" owned of ") + QString::number(CardCount) +
+                                  QStringLiteral(", ") + NotOwned + QStringLiteral(" not owned"));
     TellBarNameChanged(FInfoCards);
 }
 

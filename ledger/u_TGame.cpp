@@ -395,5 +395,5 @@ void TGame::OpenGame(const TSavedGame& Game, const QString& Name)
         RestorePlayers(Game);
     }
     FCurrentPlayer->Card_work();
-    Stepped(QStringLiteral("Open ") + Name, TChange::NewPlayers);
+    Stepped(QStringLiteral("Open ") + Name, TChange::Opened);
 }

@@ -103,7 +103,8 @@ public:
     // from the other steps, since its cards are shown to the user.
     // What the last change was: a step, a basket fill, a step that put other players in place of
     // all (Delete all players, Open game), undo or redo.
-    enum class TChange { Step, Fill, NewPlayers, Undo, Redo };
+    // What the last change was: NewPlayers a delete-all, Opened a game file opened.
+    enum class TChange { Step, Fill, NewPlayers, Opened, Undo, Redo };
     TChange LastChange() const { return FLastChange; }
 
 signals:

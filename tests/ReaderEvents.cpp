@@ -23,6 +23,7 @@ void SetActive(bool Active)
 ReaderEvents::ReaderEvents()
     : FOldHandler(QAccessible::installUpdateHandler(&ReaderEvents::Record))
     , FWasActive(QAccessible::isActive())
+    , FOuter(Listening)
 {
     Listening = this;
     SetActive(true);
@@ -32,13 +33,14 @@ ReaderEvents::~ReaderEvents()
 {
     SetActive(FWasActive);
     QAccessible::installUpdateHandler(FOldHandler);
-    Listening = nullptr;
+    Listening = FOuter;
 }
 
 void ReaderEvents::Record(QAccessibleEvent* Event)
 {
-    if (Listening)
-        Listening->FEvents.append({Event->type(), Event->object()});
+    // A recorder made inside another's life records for both.
+    for (ReaderEvents* Recorder = Listening; Recorder; Recorder = Recorder->FOuter)
+        Recorder->FEvents.append({Event->type(), Event->object()});
 }
 
 int ReaderEvents::Count(QAccessible::Event Kind, const QObject* Object) const

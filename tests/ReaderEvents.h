@@ -31,4 +31,5 @@ private:
     QList<Sent> FEvents;
     QAccessible::UpdateHandler FOldHandler;
     bool FWasActive;
+    ReaderEvents* FOuter; // the recorder that was listening when this one began
 };

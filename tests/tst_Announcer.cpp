@@ -7,6 +7,7 @@
 #include "ReaderEvents.h"
 
 #include "board/u_AddedMarks.h"
+#include "state/u_GameFile.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,7 +28,27 @@ private slots:
 private:
     QWidget* Notification() { return Child<QWidget>(Main, "notification"); }
     void Do(const QString& Step);
+    // Opens the game as it stands, saved as "Game A", or a file of these contents; the warning of a
+    // refused file is closed, once a screen reader has been alerted to it once.
+    void OpenFile(const QString& Contents);
 };
+
+void TestAnnouncer::OpenFile(const QString& Contents)
+{
+    const QString Path = Home.Documents() + QStringLiteral("/Game A.quorvane");
+    QVERIFY(Contents.isEmpty() ? WriteGameFile(Path, Main->Game().Saved()) : PutFile(Path, Contents.toUtf8()));
+    const ReaderEvents Alerts;
+    QWidget* Warning = nullptr;
+    {
+        const WhenModalOpens Answer([&](QWidget* Box) {
+            Warning = Box;
+            QCOMPARE(Alerts.Count(QAccessible::Alert, Box), 1);
+            Box->close();
+        });
+        Main->OpenGameFile(Path);
+    }
+    QCOMPARE(Warning != nullptr, !Contents.isEmpty());
+}
 
 // One step as the user takes it: "click 9" clicks card 9 of the page shown, "treasury 200" moves
 // the slider there, the others press a button or a key.
@@ -56,6 +77,10 @@ void TestAnnouncer::Do(const QString& Step)
         Key(Qt::Key_Y, Qt::ControlModifier);
     else if (Verb == "name")
         Main->Game().RenamePlayer(Main->CurrentPlayer()->Player() - 1, Step.section(QLatin1Char(' '), 1));
+    else if (Verb == "zoom")
+        Key(Step.endsWith(QLatin1String(" in")) ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+    else if (Verb == "open")
+        OpenFile(Step.section(QLatin1Char(' '), 1));
     else if (Verb == "previous")
         Key(Qt::Key_PageUp, Qt::ControlModifier);
     else
@@ -90,8 +115,13 @@ void TestAnnouncer::tellsWhatChangedOnce_data()
     QTest::newRow("treasury moved under a basket") << QStringList{"click 9", "treasury 200"} << "Cost 60 of 200" << 2;
     QTest::newRow("treasury moved, basket empty") << QStringList{"treasury 200"} << "" << 0;
     // The page shown changed without a step in between.
-    QTest::newRow("click after a tab switch") << QStringList{"add", "previous", "click 9"} << "Cost 60 of 290" << 1;
-    QTest::newRow("new player's treasury") << QStringList{"click 9", "treasury 200", "add"} << "Cost 60 of 200" << 2;
+    QTest::newRow("click after a tab switch") << QStringList{"add", "previous", "click 9"} << "Cost 60 of 290" << 2;
+    QTest::newRow("player added") << QStringList{"click 9", "treasury 200", "add"} << "Player 2 added" << 3;
+    QTest::newRow("zoom in") << QStringList{"zoom in"} << "Zoom 125 %" << 1;
+    QTest::newRow("zoom back") << QStringList{"zoom in", "zoom out"} << "Zoom 100 %" << 2;
+    QTest::newRow("game opened") << QStringList{"add", "add", "open"} << "Opened Game A: 3 players" << 3;
+    // The refusal is the warning box's to tell, once; the notification stays quiet.
+    QTest::newRow("file refused") << QStringList{"open garbage"} << "" << 0;
 }
 
 void TestAnnouncer::tellsWhatChangedOnce()

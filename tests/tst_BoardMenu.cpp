@@ -82,13 +82,14 @@ void TestBoardMenu::fillEntryPutsTheBestBasketIn()
     // Nothing done yet: nothing to undo or redo.
     QCOMPARE(Entries, (QStringList{QStringLiteral("Confirm\tCtrl+Enter"), QStringLiteral("Cancel the basket\tCtrl+Backspace"),
                                    QStringLiteral("Add player\tCtrl+N"), QStringLiteral("Correct credits…\tCtrl+E"),
-                                   QStringLiteral("Info mode\tF1"), QStringLiteral("Purchase lock\tCtrl+L"), QStringLiteral("Set treasury…"),
+                                   QStringLiteral("Info mode\tShift+F1"), QStringLiteral("Purchase lock\tCtrl+L"), QStringLiteral("Set treasury…"),
                                    QStringLiteral("Fill basket: most points\tCtrl+B"),
                                    QStringLiteral("Fill basket: most credits"), QStringLiteral("Undo\tCtrl+Z"),
                                    QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Scoreboard\tCtrl+T"), QStringLiteral("Zoom in to 125 %\tCtrl++"),
                                    QStringLiteral("Zoom out\tCtrl+-"), QStringLiteral("Actual size\tCtrl+0"), QStringLiteral("Full screen\tF11"), QStringLiteral("Save a copy…\tCtrl+S"),
                                    QStringLiteral("Open game…\tCtrl+O"), QStringLiteral("Print price lists…\tCtrl+P"),
-                                   QStringLiteral("Export as PDF…")}));
+                                   QStringLiteral("Export as PDF…"), QStringLiteral("Help\tF1"), QStringLiteral("Keyboard shortcuts\tCtrl+F1"),
+                                   QStringLiteral("About Quorvane")}));
     QTRY_COMPARE(Cost(), cost);
     QCOMPARE(InBasket(), basket);
     // Cancel takes back exactly what the plan put in, as after clicks.

@@ -45,7 +45,7 @@ void TestButtonKeys::keysClickTheirButtons_data()
     QTest::newRow("Confirm: Ctrl+Return on the slider") << "trbTreasury" << int(Qt::Key_Return) << Ctrl << "btnBuyConfirm" << "Ctrl+Enter";
     QTest::newRow("Cancel: Ctrl+Backspace on a card") << "card" << int(Qt::Key_Backspace) << Ctrl << "btnBuyCancel" << "Ctrl+Backspace";
     QTest::newRow("Add player: Ctrl+N on the tab bar") << "qt_tabwidget_tabbar" << int(Qt::Key_N) << Ctrl << "btnAdd" << "Ctrl+N";
-    QTest::newRow("Info: F1 on a card") << "card" << int(Qt::Key_F1) << 0 << "btnInfo" << "F1";
+    QTest::newRow("Info: Shift+F1 on a card") << "card" << int(Qt::Key_F1) << int(Qt::ShiftModifier) << "btnInfo" << "Shift+F1";
     QTest::newRow("Lock: Ctrl+L on Confirm") << "btnBuyConfirm" << int(Qt::Key_L) << Ctrl << "btnLock" << "Ctrl+L";
     QTest::newRow("Close: Ctrl+Q on the credit bar") << "panBonus1" << int(Qt::Key_Q) << Ctrl << "btnClose" << "Ctrl+Q";
 }

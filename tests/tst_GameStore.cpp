@@ -231,7 +231,7 @@ void TestGameStore::killedRunComesBackAtTheNextStart()
     QCOMPARE(SavedGame(Main->Players(), Lock()), Game);
     QVERIFY(Main->Players()[1]->Card_bought(16));
     QCOMPARE(Main->Players()[1]->CurrCost(), 0);
-    QCOMPARE(Child<QPushButton>(Main, "btnLock")->text(), QStringLiteral("Lock"));
+    QVERIFY(Child<QPushButton>(Main, "btnLock")->isChecked());
 }
 
 // Something in the way of a write for a moment (on Windows, another program reading the file):

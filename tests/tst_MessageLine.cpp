@@ -71,7 +71,7 @@ void TestMessageLine::showsWhatAScreenReaderHears_data()
     QTest::newRow("a step undone") << QStringList{"click 9", "undo"} << "Undone: Select Pottery (player 1)" << false;
     QTest::newRow("the lock") << QStringList{"lock"} << "Lock on" << false;
     QTest::newRow("every player deleted") << QStringList{"click 9", "delete"} << "Delete all players" << true;
-    QTest::newRow("a game opened") << QStringList{"open"} << "Open Game 2026-12-11" << true;
+    QTest::newRow("a game opened") << QStringList{"open"} << "Opened Game 2026-12-11: 3 players" << true;
 }
 
 void TestMessageLine::showsWhatAScreenReaderHears()

@@ -44,10 +44,10 @@ void TestReaderRoles::readerHearsRolesAndExplanations_data()
                              << "Purchase lock on: cards in the basket and owned cards cannot be taken back (Ctrl+L)";
     QTest::newRow("treasury slider") << "trbTreasury" << false << int(QAccessible::Slider) << "Treasury"
                                      << "The current player's treasury: 290 at the top, less further down";
-    QTest::newRow("cards owned") << "labInfo1_1" << false << int(QAccessible::StaticText) << "Cards: 0 owned, 51 not owned"
-                                 << "Cards owned / cards not owned";
+    QTest::newRow("cards owned") << "labInfo1_1" << false << int(QAccessible::StaticText) << "Cards: 0 owned of 51, 51 not owned"
+                                 << "Cards owned / cards not owned, of the 51";
     QTest::newRow("summary bar") << "panPlay1" << false << int(QAccessible::Pane)
-                                 << "Cards: 0 owned, 51 not owned, Points: 0, Treasury: 290, Cost: 0" << "";
+                                 << "Cards: 0 owned of 51, 51 not owned, Points: 0, Treasury: 290, Cost: 0" << "";
     QTest::newRow("Confirm") << "btnBuyConfirm" << false << int(QAccessible::Button) << "Confirm"
                              << "Buy the cards in the basket (Ctrl+Enter)";
 }
@@ -67,7 +67,7 @@ void TestReaderRoles::readerHearsRolesAndExplanations()
     QCOMPARE(Read->text(QAccessible::Name), name);
     QCOMPARE(Read->text(QAccessible::Description), description);
     // The texts the user sees stay as they were.
-    QCOMPARE(Child<QPushButton>(Main, "btnLock")->text(), locked ? QStringLiteral("Lock") : QString());
+    QCOMPARE(Child<QPushButton>(Main, "btnLock")->text(), QStringLiteral("Lock"));
     QCOMPARE(LabelText(Main, "labInfo1_1"), QStringLiteral("Cards: 0/51"));
 }
 

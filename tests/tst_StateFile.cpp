@@ -155,7 +155,7 @@ void TestStateFile::firstStartEver()
 {
     QVERIFY(QDir(Home.Documents()).exists(QStringLiteral("tst_StateFile")));
     QVERIFY(!QFile::exists(Home.StateFile()));
-    QCOMPARE(Child<QPushButton>(Main, "btnLock")->text(), QString());
+    QVERIFY(!Child<QPushButton>(Main, "btnLock")->isChecked());
     Main->close();
     const auto Ini = IniOf(Home.StateFile());
     QCOMPARE(Ini->allKeys().size(), 2 + 56);
@@ -314,7 +314,6 @@ void TestStateFile::damagedFiles()
     QCOMPARE(Child<QTabWidget>(Main, "tacMain")->count(), players);
     QCOMPARE(Main->CurrentPlayer()->Player(), players);
     QCOMPARE(Child<QPushButton>(Main, "btnLock")->isChecked(), lock);
-    QCOMPARE(Child<QPushButton>(Main, "btnLock")->text(), lock ? QStringLiteral("Lock") : QString());
     const TPlayer& First = *Main->Players()[0];
     QCOMPARE(First.Credits(), credits);
     for (int Card = 1; Card <= CardCount; ++Card)

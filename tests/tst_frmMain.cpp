@@ -71,7 +71,8 @@ void TestFrmMain::firstStart()
     QCOMPARE(Slider()->value(), 0);
     QCOMPARE(Slider()->maximum() * 5, 290);
     QVERIFY(!Button("btnLock")->isChecked());
-    QCOMPARE(Button("btnLock")->text(), QString());
+    // The lock reads "Lock" in both states; its padlock and its sunken look tell them apart.
+    QCOMPARE(Button("btnLock")->text(), QStringLiteral("Lock"));
     QVERIFY(!Button("btnInfo")->isChecked());
     QCOMPARE(Button("btnInfo")->text(), QStringLiteral("Info"));
     QCOMPARE(Button("btnBuyConfirm")->geometry(), QRect(0, 475, 169, 44));
@@ -208,7 +209,7 @@ void TestFrmMain::lockBlocksTakingBackOnly()
     Player->Card_add(3);
     Click(CardOf(Main, 1, 1));
     Click(Button("btnLock"));
-    QCOMPARE(Button("btnLock")->text(), QStringLiteral("Lock"));
+    QVERIFY(Button("btnLock")->isChecked());
 
     Click(CardOf(Main, 1, 1)); // selected: stays
     Click(CardOf(Main, 1, 3)); // owned: stays
@@ -221,7 +222,7 @@ void TestFrmMain::lockBlocksTakingBackOnly()
     QVERIFY(Player->Card_bought(2));
 
     Click(Button("btnLock"));
-    QCOMPARE(Button("btnLock")->text(), QString());
+    QVERIFY(!Button("btnLock")->isChecked());
     Click(CardOf(Main, 1, 3));
     QVERIFY(!Player->Card_bought(3));
 }
@@ -470,7 +471,8 @@ void TestFrmMain::modeTextsFollowEveryWayOfPressing_data()
     QTest::addColumn<QString>("released");
     for (const char* Way : {"mouse", "Space", "Enter", "accessibility"}) {
         QTest::addRow("Info by %s", Way) << "btnInfo" << Way << "?" << "Info";
-        QTest::addRow("Lock by %s", Way) << "btnLock" << Way << "Lock" << "";
+        // The lock reads "Lock" either way; its padlock shows the state.
+        QTest::addRow("Lock by %s", Way) << "btnLock" << Way << "Lock" << "Lock";
     }
 }
 

@@ -124,10 +124,19 @@ void TAnnouncer::GameChanged()
         CanUndo = true;
         break;
     case TGame::TChange::NewPlayers:
-        // The step's own name says it: "Delete all players", "Open Game 2026-12-11".
+        // The step's own name says it: "Delete all players".
         Text = FGame.History().UndoName();
         CanUndo = true;
         break;
+    case TGame::TChange::Opened: {
+        // "Open Game 2026-12-11" becomes "Opened Game 2026-12-11: 5 players".
+        const QString Step = FGame.History().UndoName();
+        const std::size_t Count = Now.Players.size();
+        Text = QStringLiteral("Opened ") + Step.mid(Step.indexOf(QLatin1Char(' ')) + 1) + QStringLiteral(": ") +
+               QString::number(Count) + (Count == 1 ? QStringLiteral(" player") : QStringLiteral(" players"));
+        CanUndo = true;
+        break;
+    }
     case TGame::TChange::Step:
         Text = StepText(Now);
         CanUndo = Undoable(Now);
@@ -162,7 +171,11 @@ void TAnnouncer::TreasurySet()
     const TSeen Now = Look();
     const TSeenPlayer* Before = FSeen.Find(FGame.CurrentPlayer());
     const TSeenPlayer* After = Now.Find(FGame.CurrentPlayer());
-    const bool Tells = Before && After && After->Treasury != Before->Treasury && After->Cost > 0;
+    // A player not seen yet is being added: the slider shows the new player's treasury before the
+    // game's change arrives, which must still find the player new.
+    if (!Before)
+        return;
+    const bool Tells = After && After->Treasury != Before->Treasury && After->Cost > 0;
     FSeen = Now;
     if (Tells)
         Tell(CostText(After->Cost, After->Treasury));
@@ -174,6 +187,9 @@ QString TAnnouncer::StepText(const TSeen& Now) const
         return Now.Lock ? QStringLiteral("Lock on") : QStringLiteral("Lock off");
     const TSeenPlayer* Before = FSeen.Find(FGame.CurrentPlayer());
     const TSeenPlayer* After = Now.Find(FGame.CurrentPlayer());
+    // A player who was not there before: Add player.
+    if (!Before && After && Now.Players.size() > FSeen.Players.size())
+        return QStringLiteral("Player ") + QString::number(After->Number) + QStringLiteral(" added");
     if (!Before || !After)
         return {};
     int Bought = 0;

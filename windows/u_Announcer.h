@@ -2,7 +2,8 @@
 #pragma once
 // What the user is told, short and once, after the game changed: the basket's cost against the
 // treasury after a card click or a move of the treasury, what Confirm bought, what a basket fill
-// added, which step undo took back or redo did again, and the lock. Unasked, a screen reader
+// added, which step undo took back or redo did again, the lock, a player added and a game opened
+// ("Opened Game 2026-12-10: 5 players"). Unasked, a screen reader
 // speaks what changes on the focused control and a notification as it comes into sight, so each
 // text goes out through a notification of the window, shown afresh for it; it takes no room and
 // shows nothing. The cards a basket

@@ -42,7 +42,7 @@ TButtonKeys::TButtonKeys(QWidget* Window, QTabWidget* Tabs, const TButtons& Butt
     QAction* Credits = AddWindowAction(Window, "actCredits", QStringLiteral("Correct credits…"), {CreditEditorKey()});
     connect(Credits, &QAction::triggered, this, std::move(OpenCredits));
     FMenuActions << Credits
-                 << AddButton(Buttons.Info, "actInfo", QStringLiteral("Info mode"), {QKeySequence(Qt::Key_F1)},
+                 << AddButton(Buttons.Info, "actInfo", QStringLiteral("Info mode"), {QKeySequence(Qt::SHIFT | Qt::Key_F1)},
                               QStringLiteral("Click a card to read about it"))
                  << AddButton(Buttons.Lock, "actLock", QStringLiteral("Purchase lock"), {Ctrl(Qt::Key_L)}, {});
     AddButton(Buttons.Close, "actClose", QStringLiteral("Close"), {Ctrl(Qt::Key_Q)}, QStringLiteral("Close; the game is kept"));

@@ -4,6 +4,7 @@
 #include "ledger/u_TGame.h"
 #include "windows/u_BoardMenu.h"
 #include "windows/u_GameFileCommands.h"
+#include "windows/u_HelpCommands.h"
 #include "windows/u_MenuButton.h"
 #include "windows/u_PrintCommands.h"
 #include "windows/u_frmScoreboard.h"
@@ -60,6 +61,9 @@ TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZo
     BoardMenu->AddSeparator();
     BoardMenu->AddEntry(Printing->PrintAction());
     BoardMenu->AddEntry(Printing->ExportAction());
+    BoardMenu->AddSeparator();
+    for (QAction* Action : (new THelpCommands(Window, *FZoom))->Actions())
+        BoardMenu->AddEntry(Action);
     // In the free corner beside the tabs: the tabs share what is left of the bar's width.
     btnMenu = new TMenuButton(Tabs, *BoardMenu);
     Tabs->setCornerWidget(btnMenu, Qt::TopRightCorner);

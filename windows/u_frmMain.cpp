@@ -9,6 +9,7 @@
 #include "windows/u_ButtonKeys.h"
 #include "windows/u_ClickFocus.h"
 #include "windows/u_EscClosesTips.h"
+#include "windows/u_LockLook.h"
 #include "windows/u_GameCommands.h"
 #include "windows/u_GrowingWindow.h"
 #include "windows/u_MessageLine.h"
@@ -76,9 +77,9 @@ void TfrmMain::FormCreate()
     FitButtonText(btnInfo, {QStringLiteral("Info"), QStringLiteral("?")});
     btnBuyCancel = MakeButton(pnlBoard, "btnBuyCancel", QStringLiteral("Cancel"), {216, 475, 169, 44});
     btnAdd = MakeButton(pnlBoard, "btnAdd", QStringLiteral("Add player"), {0, 520, 169, 44});
-    btnLock = MakeButton(pnlBoard, "btnLock", QString(), {168, 520, 49, 44});
+    btnLock = MakeButton(pnlBoard, "btnLock", QStringLiteral("Lock"), {168, 520, 49, 44});
     btnLock->setCheckable(true);
-    FitButtonText(btnLock, {QStringLiteral("Lock")});
+    ShowLockLook(btnLock);
     btnLock->setAccessibleName(QStringLiteral("Purchase lock"));
     btnClose = MakeButton(pnlBoard, "btnClose", QStringLiteral("Close"), {216, 520, 169, 44});
 
@@ -145,6 +146,9 @@ void TfrmMain::FormCreate()
     connect(Announcer, &TAnnouncer::Told, Message, &TMessageLine::Show);
     connect(Commands, &TGameCommands::CopySaved, Announcer,
             [Announcer](const QString& FileName) { Announcer->Announce(QStringLiteral("Saved a copy as ") + FileName); });
+    // Zoomed by the user from now on; the zoom a start shows is no news.
+    connect(&Commands->Zoom(), &TZoom::Changed, Announcer,
+            [this, Announcer] { Announcer->Announce(QStringLiteral("Zoom ") + QString::number(Commands->Zoom().Percent()) + QStringLiteral(" %")); });
     trbTreasury->setMaximum(TreasuryMax / TreasuryStep);
     ShowGame();
     FStore->Started(Kept());
@@ -194,7 +198,6 @@ void TfrmMain::ShowGame()
         const QSignalBlocker Blocker(btnLock);
         btnLock->setChecked(FGame->PurchaseLock());
     }
-    btnLock->setText(FGame->PurchaseLock() ? QStringLiteral("Lock") : QString());
     btnAdd->setEnabled(FGame->CanAddPlayer());
     // The slider follows the current player, so that it never shows a treasury nobody has.
     ShowTreasury(FGame->CurrentPlayer()->Treasury());

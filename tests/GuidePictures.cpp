@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// Takes the user guide's pictures of the windows as the program now draws them, in a temporary
+// home, on a game of four named players:
+//   QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1600x1200.json build-dev/tests/guide_pictures docs
+// writes main-window.png, credit-editor.png, card-information.png and scoreboard.png there.
+
+#include "Fixture.h"
+
+#include "state/u_StateFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTableView>
+
+namespace {
+
+void Save(QWidget* Window, const QString& Path)
+{
+    QApplication::processEvents();
+    if (!Window->grab().save(Path))
+        qFatal("cannot write %s", qPrintable(Path));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication Application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (argc != 2)
+        qFatal("usage: guide_pictures FOLDER");
+    const QDir Folder(QString::fromLocal8Bit(argv[1]));
+    TestHome Home;
+    UseDocumentsFolder(Home.Documents());
+    Windows App;
+    TfrmMain& Main = App.Main;
+    TGame& Game = Main.Game();
+    const QStringList Names{QStringLiteral("Anna"), QStringLiteral("Björn"), QStringLiteral("Chidi"), QStringLiteral("Dana")};
+    const TableColour Colours[] = {TableColour::Red, TableColour::SkyBlue, TableColour::Orange, TableColour::Teal};
+    // Each player owns three cards; the last has two more in the basket and a treasury of 170.
+    for (int k = 0; k < Names.size(); ++k) {
+        if (k > 0)
+            Game.AddPlayer();
+        Game.RenamePlayer(k, Names[k]);
+        Game.SetColour(k, Colours[k]);
+        for (const int Card : {3, 17 + k, 30 + k})
+            CardOf(&Main, k + 1, Card)->click();
+        Game.Confirm();
+    }
+    Game.SetTreasury(170);
+    CardOf(&Main, 4, 9)->click();
+    CardOf(&Main, 4, 12)->click();
+    Save(&Main, Folder.filePath(QStringLiteral("main-window.png")));
+
+    App.Bonus.Setup(Main.CurrentPlayer());
+    App.Bonus.show();
+    Save(&App.Bonus, Folder.filePath(QStringLiteral("credit-editor.png")));
+    App.Bonus.hide();
+    App.Info.Setup(9);
+    App.Info.show();
+    Save(&App.Info, Folder.filePath(QStringLiteral("card-information.png")));
+    App.Info.hide();
+
+    // The scoreboard beside the main window, as the table sees them.
+    Main.findChild<QAction*>(QStringLiteral("actScoreboard"))->trigger();
+    QWidget* Board = Main.findChild<QWidget*>(QStringLiteral("frmScoreboard"));
+    QApplication::processEvents();
+    const QPixmap Left = Main.grab();
+    const QPixmap Right = Board->grab();
+    QPixmap Both(Left.width() + Right.width(), std::max(Left.height(), Right.height()));
+    Both.fill(Qt::black);
+    QPainter Painter(&Both);
+    Painter.drawPixmap(0, 0, Left);
+    Painter.drawPixmap(Left.width(), 0, Right);
+    Painter.end();
+    if (!Both.save(Folder.filePath(QStringLiteral("scoreboard.png"))))
+        qFatal("cannot write the scoreboard's picture");
+    return 0;
+}
