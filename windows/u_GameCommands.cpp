@@ -62,7 +62,7 @@ TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZo
     BoardMenu->AddEntry(Printing->PrintAction());
     BoardMenu->AddEntry(Printing->ExportAction());
     BoardMenu->AddSeparator();
-    for (QAction* Action : (new THelpCommands(Window, *FZoom))->Actions())
+    for (QAction* Action : (new THelpCommands(Window, FZoom))->Actions())
         BoardMenu->AddEntry(Action);
     // In the free corner beside the tabs: the tabs share what is left of the bar's width.
     btnMenu = new TMenuButton(Tabs, *BoardMenu);

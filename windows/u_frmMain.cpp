@@ -146,9 +146,12 @@ void TfrmMain::FormCreate()
     connect(Announcer, &TAnnouncer::Told, Message, &TMessageLine::Show);
     connect(Commands, &TGameCommands::CopySaved, Announcer,
             [Announcer](const QString& FileName) { Announcer->Announce(QStringLiteral("Saved a copy as ") + FileName); });
-    // Zoomed by the user from now on; the zoom a start shows is no news.
-    connect(&Commands->Zoom(), &TZoom::Changed, Announcer,
-            [this, Announcer] { Announcer->Announce(QStringLiteral("Zoom ") + QString::number(Commands->Zoom().Percent()) + QStringLiteral(" %")); });
+    // Zoomed by the user from now on; the zoom a start shows is no news, nor every step of a
+    // window dragged larger or filling the screen: only the zoom's own levels are told.
+    connect(FZoom, &TZoom::Changed, Announcer, [this, Announcer] {
+        if (!FZoom->SizedByWindow() && std::find(ZoomLevels.begin(), ZoomLevels.end(), FZoom->Percent()) != ZoomLevels.end())
+            Announcer->Announce(QStringLiteral("Zoom ") + QString::number(FZoom->Percent()) + QStringLiteral(" %"));
+    });
     trbTreasury->setMaximum(TreasuryMax / TreasuryStep);
     ShowGame();
     FStore->Started(Kept());
