@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QtMath>
 #include <QScreen>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void boardAndPanelShareTheWindow();
     void maximisedTheBoardFillsTheScreen();
     void scoreboardIsAPanelOfAFullWindow();
+    void scoreboardOpenBeforeGrowsWithTheBoard();
     void fullScreenAndBack_data();
     void fullScreenAndBack();
     void sizedByHandTheBoardFollows();
@@ -176,6 +178,24 @@ void TestGrowingWindow::scoreboardIsAPanelOfAFullWindow()
     QVERIFY(Panel->isVisible());
     QVERIFY(!Panel->frameGeometry().intersects(Main->frameGeometry()));
     QVERIFY(Main->screen()->availableGeometry().contains(Panel->frameGeometry()));
+}
+
+// Open beside the window first, then docked in it as the window fills the screen: its rows and
+// columns grow with the board's font.
+void TestGrowingWindow::scoreboardOpenBeforeGrowsWithTheBoard()
+{
+    FiveNamedPlayers();
+    FocusOn();
+    QTest::keySequence(Main, QKeySequence(Qt::CTRL | Qt::Key_T));
+    auto* Table = Child<QTableView>(Main, "tblScore");
+    const int Row = Table->rowHeight(0);
+    SetState(Qt::WindowFullScreen);
+    QVERIFY(!Child<QWidget>(Main, "frmScoreboard")->isWindow());
+    QCOMPARE(Table->font().pointSizeF(), Main->font().pointSizeF());
+    QVERIFY(Table->rowHeight(0) >= static_cast<QAbstractItemView*>(Table)->sizeHintForRow(0));
+    QVERIFY(Table->rowHeight(0) >= qFloor(Row * Zoom().Factor()) - 2);
+    for (int c = 0; c < Table->model()->columnCount(); ++c)
+        QVERIFY(Table->horizontalHeader()->sectionSize(c) >= static_cast<QAbstractItemView*>(Table)->sizeHintForColumn(c));
 }
 
 void TestGrowingWindow::fullScreenAndBack_data()

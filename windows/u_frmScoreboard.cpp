@@ -69,18 +69,18 @@ void TfrmScoreboard::Refresh()
 {
     const int Rows = FModel->rowCount();
     FModel->Refresh();
-    if (FitColumns() || FModel->rowCount() != Rows)
+    if (FitCells() || FModel->rowCount() != Rows)
         FitToTable();
 }
 
 void TfrmScoreboard::ShowBeside()
 {
     Refresh();
-    FitColumns();
+    FitCells();
     const bool First = !isVisible();
     emit Showing();
     show();
-    FitColumns();
+    FitCells();
     FitToTable();
     if (First && isWindow())
         PlaceBeside();
@@ -121,10 +121,14 @@ void TfrmScoreboard::RowActivated(int Row)
         emit PlayerChosen(Index);
 }
 
-// Each column as wide as its widest text and its header. Measured from the texts alone: asking the
-// table to size its columns to their contents costs about three times a whole update.
-bool TfrmScoreboard::FitColumns()
+// Each column as wide as its widest text and its header, and every row as high as the first needs.
+// Measured from the texts alone: asking the table to size its columns to their contents costs
+// about three times a whole update.
+bool TfrmScoreboard::FitCells()
 {
+    // Rows as high as the font and the swatches need.
+    if (FModel->rowCount() > 0)
+        tblScore->verticalHeader()->setDefaultSectionSize(static_cast<const QAbstractItemView*>(tblScore)->sizeHintForRow(0));
     bool Changed = false;
     // Fractional widths, as the table lays its texts out.
     const QFontMetricsF Metrics(tblScore->font());
@@ -151,9 +155,6 @@ bool TfrmScoreboard::FitColumns()
 
 QSize TfrmScoreboard::TableSize() const
 {
-    // Rows as high as the font and the swatches need.
-    if (FModel->rowCount() > 0)
-        tblScore->verticalHeader()->setDefaultSectionSize(static_cast<const QAbstractItemView*>(tblScore)->sizeHintForRow(0));
     const int Frame = 2 * tblScore->frameWidth();
     // A header never shown has no height of its own yet.
     const int Header = tblScore->horizontalHeader()->isVisible() ? tblScore->horizontalHeader()->height() : tblScore->horizontalHeader()->sizeHint().height();
@@ -194,7 +195,7 @@ void TfrmScoreboard::changeEvent(QEvent* Event)
         FModel->setSwatchEdge(palette().color(QPalette::Text));
     else if (Event->type() == QEvent::FontChange && isVisible()) {
         // Zoomed with the main window, which has grown or shrunk beside it or around it.
-        FitColumns();
+        FitCells();
         if (isWindow())
             PlaceBeside();
     }

@@ -42,8 +42,8 @@ private:
     void GameChanged();
     void Refresh();
     void RowActivated(int Row);
-    // True when a column's width changed.
-    bool FitColumns();
+    // Columns and rows as large as their texts; true when a column's width changed.
+    bool FitCells();
     // The window as large as the whole table, as high as the main window at most.
     void FitToTable();
 
