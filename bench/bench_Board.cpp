@@ -7,6 +7,7 @@
 
 #include "board/u_DM.h"
 #include "state/u_GameStore.h"
+#include "windows/u_GrowingWindow.h"
 
 #include <QFile>
 
@@ -53,6 +54,23 @@ void CardClickAndPaint(benchmark::State& State)
     }
 }
 BENCHMARK(CardClickAndPaint);
+
+// Both on a maximised window, where every card is twice as large or more.
+void CardClickMaximised(benchmark::State& State)
+{
+    ForgetLastRun();
+    Windows App;
+    App.Main.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    App.Main.findChild<TGrowingWindow*>()->Flush();
+    TCardButton* Button = CardOf(&App.Main, 1, 20);
+    for (auto _ : State) {
+        QTest::mouseClick(Button, Qt::LeftButton);
+        if (State.range(0))
+            App.Main.repaint();
+    }
+}
+BENCHMARK(CardClickMaximised)->ArgName("paint")->Arg(0)->Arg(1);
 
 // Confirms a 10-card basket through the real button, taking the cards in turn from Baskets; the
 // cards are put in and taken back outside the timing.

@@ -7,6 +7,7 @@
 #include "ledger/u_TGame.h"
 #include "state/u_GameStore.h"
 #include "windows/u_ScoreModel.h"
+#include "windows/u_GrowingWindow.h"
 #include "windows/u_Zoom.h"
 
 #include <QAction>
@@ -53,8 +54,9 @@ struct TTable {
         // The first player, who has the fewest points: Confirm moves the player's row.
         Child<QTabWidget>(&App.Main, QStringLiteral("tacMain"))->setCurrentIndex(0);
         Confirm = Child<QPushButton>(&App.Main, QStringLiteral("btnBuyConfirm"));
-        Scoreboard = Child<QWidget>(&App.Main, QStringLiteral("frmScoreboard"));
     }
+    // Made when it is first asked for.
+    QWidget* Scoreboard() { return Child<QWidget>(&App.Main, QStringLiteral("frmScoreboard")); }
     void PutBasket()
     {
         for (int Card : Basket(*App.Main.CurrentPlayer()))
@@ -62,7 +64,6 @@ struct TTable {
     }
     Windows App;
     QPushButton* Confirm;
-    QWidget* Scoreboard;
 };
 
 // What the scoreboard does after a Confirm of three cards: its rows made again from the game, the
@@ -71,18 +72,18 @@ void ScoreboardAfterConfirm(benchmark::State& State)
 {
     TTable Table;
     Table.App.Main.findChild<QAction*>(QStringLiteral("actScoreboard"))->trigger();
-    auto* Model = Table.Scoreboard->findChild<TScoreModel*>();
+    auto* Model = Table.Scoreboard()->findChild<TScoreModel*>();
     for (auto _ : State) {
         State.PauseTiming();
         Table.PutBasket();
         // Hidden, the scoreboard leaves the Confirm to the timed part.
-        Table.Scoreboard->hide();
+        Table.Scoreboard()->hide();
         QTest::mouseClick(Table.Confirm, Qt::LeftButton);
-        Table.Scoreboard->show();
+        Table.Scoreboard()->show();
         QCoreApplication::processEvents();
         State.ResumeTiming();
         Model->Refresh();
-        Table.Scoreboard->repaint();
+        Table.Scoreboard()->repaint();
         State.PauseTiming();
         Table.App.Main.Game().Undo();
         Table.App.Main.Game().Undo();
@@ -106,7 +107,7 @@ void ConfirmBeside(benchmark::State& State)
         QTest::mouseClick(Table.Confirm, Qt::LeftButton);
         Table.App.Main.repaint();
         if (Open)
-            Table.Scoreboard->repaint();
+            Table.Scoreboard()->repaint();
         State.PauseTiming();
         Table.App.Main.Game().Undo();
         Table.App.Main.Game().Undo();
@@ -132,5 +133,24 @@ void ZoomChange(benchmark::State& State)
     }
 }
 BENCHMARK(ZoomChange)->ArgName("pages")->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// The window maximised and given back its size, each a step of the window's size: the board
+// zoomed to fit and placed, the window repainted.
+void MaximiseStep(benchmark::State& State)
+{
+    TTable Table;
+    auto* Tabs = Child<QTabWidget>(&Table.App.Main, QStringLiteral("tacMain"));
+    for (int Page = 0; Page < State.range(0); ++Page)
+        Tabs->setCurrentIndex(Page);
+    auto* Growing = Table.App.Main.findChild<TGrowingWindow*>();
+    for (auto _ : State) {
+        Table.App.Main.setWindowState(Table.App.Main.isMaximized() ? Qt::WindowNoState : Qt::WindowMaximized);
+        QCoreApplication::processEvents();
+        Growing->Flush();
+        Table.App.Main.repaint();
+    }
+}
+BENCHMARK(MaximiseStep)->ArgName("pages")->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
+
 
 } // namespace
