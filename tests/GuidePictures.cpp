@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Takes the user guide's pictures of the windows as the program now draws them, in a temporary
 // home, on a game of four named players:
-//   QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1600x1200.json build-dev/tests/guide_pictures docs
-// writes main-window.png, credit-editor.png, card-information.png and scoreboard.png there.
+//   QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1920x1080.json build-dev/tests/guide_pictures docs
+// writes main-window.png, credit-editor.png, card-information.png, scoreboard.png and, with a
+// fifth player, full-screen.png (the window full screen, the scoreboard a panel in it) there.
 
 #include "Fixture.h"
 
 #include "state/u_StateFile.h"
+#include "windows/u_GrowingWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,5 +79,14 @@ int main(int argc, char* argv[])
     Painter.end();
     if (!Both.save(Folder.filePath(QStringLiteral("scoreboard.png"))))
         qFatal("cannot write the scoreboard's picture");
+
+    // A table of five on a full screen.
+    Game.AddPlayer();
+    Game.RenamePlayer(4, QStringLiteral("Esperanza"));
+    Game.SetColour(4, TableColour::Pink);
+    Main.findChild<QAction*>(QStringLiteral("actFullScreen"))->trigger();
+    QApplication::processEvents();
+    Main.findChild<TGrowingWindow*>()->Flush();
+    Save(&Main, Folder.filePath(QStringLiteral("full-screen.png")));
     return 0;
 }
