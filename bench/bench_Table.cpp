@@ -129,6 +129,8 @@ void ZoomChange(benchmark::State& State)
         State.SkipWithError("the screen is too small for 150 %");
     for (auto _ : State) {
         Zoom->ZoomTo(Zoom->Percent() == 100 ? 150 : 100);
+        // What the window system and the window post meanwhile is read, as the event loop would.
+        QCoreApplication::processEvents();
         Table.App.Main.repaint();
     }
 }
