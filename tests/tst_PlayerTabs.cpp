@@ -253,37 +253,55 @@ void TestPlayerTabs::restartKeepsNamesAndColours()
 
 void TestPlayerTabs::shownPlayersNameStaysWhole_data()
 {
-    QTest::addColumn<int>("players");
+    QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("shown");
-    QTest::addColumn<bool>("whole");
-    // Shared out evenly, each of three tabs would be too narrow for a whole name.
-    QTest::newRow("three players, the second shown") << 3 << 1 << true;
-    QTest::newRow("three players, the first shown") << 3 << 0 << true;
-    QTest::newRow("three players, the last shown") << 3 << 2 << true;
-    // No room for every number and a whole name: the shown name is cut as the others are.
-    QTest::newRow("twelve players") << 12 << 1 << false;
+    QTest::addColumn<bool>("numbersOnly");
+    QTest::addColumn<bool>("allInSight");
+    const QStringList Short{"Al", "Bo", "Cy"};
+    const QStringList Long(5, QStringLiteral("Esperanza Maria"));
+    QTest::newRow("short names, every one whole") << Short << 1 << false << true;
+    // Shared out evenly, each of the tabs would be too narrow for a whole name.
+    QTest::newRow("long names, the first shown") << Long << 0 << true << true;
+    QTest::newRow("long names, the middle shown") << Long << 2 << true << true;
+    QTest::newRow("long names, the last shown") << Long << 4 << true << true;
+    // No room even for every number beside the shown name: the others scroll.
+    QTest::newRow("twelve long names") << QStringList(12, QStringLiteral("Esperanza Maria")) << 6 << true << false;
 }
 
-// Every tab stays in sight while the numbers fit, and the shown player's tab reads the whole name.
+// The shown player's tab reads the whole name at any count; the other tabs read whole names or,
+// without room, their numbers, never a number cut short.
 void TestPlayerTabs::shownPlayersNameStaysWhole()
 {
-    QFETCH(int, players);
+    QFETCH(QStringList, names);
     QFETCH(int, shown);
-    QFETCH(bool, whole);
+    QFETCH(bool, numbersOnly);
+    QFETCH(bool, allInSight);
     TSavedGame Game;
-    Game.Players.resize(std::size_t(players));
-    for (int k = 0; k < players; ++k)
-        Game.Players[std::size_t(k)].Name = QStringLiteral("Esperanza Maria");
+    Game.Players.resize(std::size_t(names.size()));
+    for (int k = 0; k < names.size(); ++k)
+        Game.Players[std::size_t(k)].Name = names[k];
     Main->Game().OpenGame(Game, QStringLiteral("table"));
     auto* Tabs = Child<QTabWidget>(Main, "tacMain");
     Tabs->setCurrentIndex(shown);
     QTabBar* Bar = Tabs->tabBar();
+    for (int i = 0; i < Bar->count(); ++i) {
+        const QString Number = QString::number(i + 1);
+        const QString Expected = i != shown && numbersOnly ? Number : Number + QLatin1Char(' ') + names[i];
+        QCOMPARE(Bar->tabText(i), Expected);
+    }
     const int Needed = Bar->fontMetrics().horizontalAdvance(Bar->tabText(shown)) + Bar->iconSize().width();
-    QCOMPARE(Bar->tabRect(shown).width() >= Needed, whole);
-    if (!whole)
+    QVERIFY(Bar->tabRect(shown).width() >= Needed);
+    QVERIFY(Bar->rect().contains(Bar->tabRect(shown)));
+    if (!allInSight)
         return;
     for (int i = 0; i < Bar->count(); ++i)
         QVERIFY2(Bar->rect().contains(Bar->tabRect(i)), qPrintable(QString::number(i)));
+    // Moving on to the next player gives that player the whole name.
+    const int Next = (shown + 1) % Bar->count();
+    Tabs->setCurrentIndex(Next);
+    QCOMPARE(Bar->tabText(Next), QString::number(Next + 1) + QLatin1Char(' ') + names[Next]);
+    if (numbersOnly)
+        QCOMPARE(Bar->tabText(shown), QString::number(shown + 1));
 }
 
 QTEST_MAIN(TestPlayerTabs)

@@ -6,12 +6,23 @@
 #include "windows/u_PlayerMenu.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
 
 namespace {
+
+// The room the tab widget gives the bar, not the bar's own width, which follows the tabs.
+int RoomForTabs(const QTabWidget* Tabs)
+{
+    const QWidget* Corner = Tabs->cornerWidget(Qt::TopRightCorner);
+    return Tabs->width() - (Corner && Corner->isVisible() ? Corner->width() : 0);
+}
 
 class TPlayerTabBar : public QTabBar {
 public:
@@ -22,27 +33,54 @@ public:
         setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
     }
 
+    // The width tab Index wants when it reads Text.
+    int WidthFor(int Index, const QString& Text) const
+    {
+        const QFontMetrics Metrics = fontMetrics();
+        return QTabBar::tabSizeHint(Index).width() - Metrics.size(Qt::TextShowMnemonic, tabText(Index)).width() + Metrics.size(Qt::TextShowMnemonic, Text).width();
+    }
+
+    // Tabs that read their numbers only, the players' other than the shown one, are narrow.
+    void SetNumbersOnly(bool NumbersOnly)
+    {
+        if (FNumbersOnly == NumbersOnly)
+            return;
+        FNumbersOnly = NumbersOnly;
+        // Lays the tabs out again, which no text change may do where the players have no names.
+        setElideMode(elideMode());
+    }
+
 protected:
-    // The bar gives up width down to each tab's least. The shown tab's least is all it wants, as
-    // far as the others leave room: the scroll arrows come no sooner than without it. Setting
-    // another tab current lays the bar out again, as that tab is then narrower than it wants.
+    // A number beside a swatch needs less space about it than a name does: a narrow tab leaves
+    // room for one more player's before the bar must scroll.
+    QSize tabSizeHint(int Index) const override
+    {
+        QSize Hint = QTabBar::tabSizeHint(Index);
+        if (FNumbersOnly && Index != currentIndex()) {
+            QStyleOptionTab Option;
+            initStyleOption(&Option, Index);
+            Hint.rwidth() -= style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &Option, this) / 2;
+        }
+        return Hint;
+    }
+
+    // The bar gives up width down to each tab's least. The shown tab's least is its whole text,
+    // as far as the tab widget has room: where even the numbers of the others do not fit beside
+    // it, they scroll, and the shown tab stays in sight. Setting another tab current lays the bar
+    // out again, as that tab is then narrower than it wants.
     QSize minimumTabSizeHint(int Index) const override
     {
         QSize Least = QTabBar::minimumTabSizeHint(Index);
         if (Index != currentIndex())
             return Least;
-        // The room the tab widget gives the bar, not the bar's own width, which follows these.
         const auto* Tabs = qobject_cast<const QTabWidget*>(parentWidget());
-        if (!Tabs)
-            return Least;
-        const QWidget* Corner = Tabs->cornerWidget(Qt::TopRightCorner);
-        int Room = Tabs->width() - (Corner && Corner->isVisible() ? Corner->width() : 0);
-        for (int i = 0; i < count(); ++i)
-            if (i != Index)
-                Room -= QTabBar::minimumTabSizeHint(i).width();
+        const int Room = Tabs ? RoomForTabs(Tabs) : width();
         Least.setWidth(std::clamp(Room, Least.width(), std::max(Least.width(), tabSizeHint(Index).width())));
         return Least;
     }
+
+private:
+    bool FNumbersOnly = false;
 };
 
 class TPlayerTabWidget : public QTabWidget {
@@ -68,11 +106,13 @@ TPlayerTabs::TPlayerTabs(QTabWidget* Tabs, TGame& Game)
     , FGame(Game)
 {
     FBar->installEventFilter(this);
+    FTabs->installEventFilter(this);
+    connect(FBar, &QTabBar::currentChanged, this, &TPlayerTabs::Fit);
     // The window's palette gives the edge: the style sheet of the tab bar keeps a change of it
     // from reaching the tab widget.
     Tabs->window()->installEventFilter(this);
-    // Names make tabs wide: they give up the end of the name before the scroll arrows come, and
-    // the number, in front, stays.
+    // Names make tabs wide: the other players' tabs show numbers only (Fit), and names cut
+    // short only where even the numbers have no room.
     Tabs->setElideMode(Qt::ElideRight);
 }
 
@@ -85,10 +125,6 @@ void TPlayerTabs::Show()
             break;
         const QString Number = QString::number(Player->Player());
         const QString Name = Player->Name();
-        // An ampersand in a name is shown, not taken for a shortcut mark.
-        const QString Text = Name.isEmpty() ? Number : Number + QLatin1Char(' ') + QString(Name).replace(QLatin1Char('&'), QLatin1String("&&"));
-        if (FBar->tabText(i) != Text)
-            FBar->setTabText(i, Text);
         const QString Spoken = QStringLiteral("Player ") + Number + (Name.isEmpty() ? QString() : QStringLiteral(", ") + Name);
         if (FBar->accessibleTabName(i) != Spoken)
             FBar->setAccessibleTabName(i, Spoken);
@@ -105,12 +141,52 @@ void TPlayerTabs::Show()
         if (FBar->tabToolTip(i) != Tip)
             FBar->setTabToolTip(i, Tip);
     }
+    Fit();
+}
+
+QString TPlayerTabs::WholeText(int Index) const
+{
+    const TPlayer* Player = FGame.PlayerAt(Index);
+    if (!Player)
+        return FBar->tabText(Index);
+    const QString Number = QString::number(Player->Player());
+    // An ampersand in a name is shown, not taken for a shortcut mark.
+    return Player->Name().isEmpty() ? Number : Number + QLatin1Char(' ') + QString(Player->Name()).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void TPlayerTabs::Fit()
+{
+    auto* Bar = dynamic_cast<TPlayerTabBar*>(FBar);
+    QStringList Whole;
+    int Wanted = 0;
+    for (int i = 0; i < FBar->count(); ++i) {
+        Whole << WholeText(i);
+        Wanted += Bar ? Bar->WidthFor(i, Whole.back()) : 0;
+    }
+    // Without room for every whole name, the other players' tabs give up their names, and only
+    // their names: a number cut to "1…" tells the table nothing.
+    const bool NumbersOnly = Wanted > RoomForTabs(FTabs);
+    if (Bar)
+        Bar->SetNumbersOnly(NumbersOnly);
+    for (int i = 0; i < FBar->count(); ++i) {
+        const TPlayer* Player = FGame.PlayerAt(i);
+        const QString Text = NumbersOnly && i != FBar->currentIndex() && Player ? QString::number(Player->Player()) : Whole[i];
+        if (FBar->tabText(i) != Text)
+            FBar->setTabText(i, Text);
+    }
 }
 
 // The window's events arrive here too, also while it is being destroyed: the tab widget is only
 // touched for the one event that concerns it.
 bool TPlayerTabs::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == FTabs) {
+        if (Event->type() == QEvent::Resize)
+            Fit();
+        return false;
+    }
+    if (Watched == FBar && Event->type() == QEvent::FontChange)
+        Fit();
     if (Watched != FBar) {
         if (Event->type() == QEvent::PaletteChange) {
             // Qt takes the tab widget for styled by a sheet once its bar has one, and hands a

@@ -2,9 +2,10 @@
 #pragma once
 // The player tabs as the game has them. A tab reads the player's number ("1") until the player
 // has a name, then the number and the name ("1 Anna"); a table colour shows as a swatch beside
-// them. Where the tabs are narrow the other players' names are cut short, but the tab of the
-// player shown keeps its whole name while the bar has room for it. The tooltip gives the whole name and the colour in
-// words, and a screen reader hears "Player 1, Anna". A right click on a tab, or the Menu key or
+// them. The tab of the player shown always reads the whole name; where the bar has no room for
+// every name, the other tabs read their numbers only, and scroll only where even those do not
+// fit. The tooltip gives the whole name and the colour in words, and a screen reader hears
+// "Player 1, Anna". A right click on a tab, or the Menu key or
 // Shift+F10 on the tab bar, opens that player's menu.
 
 #include <QObject>
@@ -29,6 +30,10 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    QString WholeText(int Index) const;
+    // Each tab's text for the room the bar has now.
+    void Fit();
+
     QTabWidget* FTabs;
     QTabBar* FBar;
     TGame& FGame;
