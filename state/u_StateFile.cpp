@@ -74,6 +74,7 @@ std::vector<TIniSection> GameSections(const TSavedGame& Game)
                                  {"purchase_lock", Game.PurchaseLock ? True : False}},
                         {}});
     AddOptional(Sections.back(), "zoom", Game.Zoom == 100 ? QByteArray() : QByteArray::number(Game.Zoom));
+    AddOptional(Sections.back(), "window", Game.Maximised ? QByteArray("maximised") : QByteArray());
     for (int k = 0; k < int(Game.Players.size()); ++k) {
         const TSavedPlayer& Player = Game.Players[k];
         TIniSection S{"player" + QByteArray::number(k), {}, {}};
@@ -195,6 +196,7 @@ TStateFileRead InspectStateText(const QByteArray& Text)
     }
     Game.PurchaseLock = ProfileBool(Ini.Value(QStringLiteral("main/purchase_lock")), false);
     Game.Zoom = ProfileInt(Ini.Value(QStringLiteral("main/zoom")), 100);
+    Game.Maximised = Ini.Value(QStringLiteral("main/window")).toString() == QLatin1String("maximised");
     return Read;
 }
 

@@ -40,6 +40,7 @@ struct TSavedGame {
     std::vector<TSavedPlayer> Players; // empty: start with one fresh player
     bool PurchaseLock = false;
     int Zoom = 100; // of the windows, in per cent; kept only when it is not 100
+    bool Maximised = false; // the main window filled its screen, maximised or full screen
     bool operator==(const TSavedGame&) const = default;
 };
 

@@ -17,6 +17,8 @@
 #include <QtMath>
 #include <QScreen>
 #include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -43,6 +45,8 @@ private slots:
     void startWithAKeptSizeStaysOnTheScreen_data();
     void startWithAKeptSizeStaysOnTheScreen();
     void otherWindowsOpenOnTheScreen();
+    void aFilledWindowComesBackFilled_data();
+    void aFilledWindowComesBackFilled();
 
 private:
     TGrowingWindow& Growing() { return *Main->findChild<TGrowingWindow*>(); }
@@ -136,6 +140,12 @@ void TestGrowingWindow::maximisedTheBoardFillsTheScreen()
     if (Main->screen()->availableGeometry().height() >= 1080)
         QVERIFY2(CardOf(Main, 1, 5)->height() >= 44, qPrintable(QString::number(CardOf(Main, 1, 5)->height())));
     QVERIFY(CardOf(Main, 1, 5)->height() >= qRound(24 * Zoom().Factor()) - 1);
+    // Every tab in sight, and the shown player's whole name.
+    auto* Tabs = Child<QTabWidget>(Main, "tacMain");
+    Tabs->setCurrentIndex(1);
+    QCOMPARE(Tabs->tabBar()->tabText(1), QStringLiteral("2 Esperanza"));
+    for (int i = 0; i < Tabs->count(); ++i)
+        QVERIFY2(Tabs->tabBar()->rect().contains(Tabs->tabBar()->tabRect(i)), qPrintable(Tabs->tabBar()->tabText(i)));
     // The zoom is the window's: the commands offer nothing until it is given back its size.
     QVERIFY(!Main->findChild<QAction*>("actZoomIn")->isEnabled());
     QVERIFY(!Main->findChild<QAction*>("actZoomOut")->isEnabled());
@@ -296,6 +306,33 @@ void TestGrowingWindow::otherWindowsOpenOnTheScreen()
         QVERIFY(Window->font().pointSizeF() <= Main->font().pointSizeF() + 0.01);
         Window->hide();
     }
+}
+
+void TestGrowingWindow::aFilledWindowComesBackFilled_data()
+{
+    QTest::addColumn<Qt::WindowState>("left");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << Qt::WindowNoState << false;
+    QTest::newRow("maximised") << Qt::WindowMaximized << true;
+    // Full screen hides the desktop's own controls: it comes back maximised.
+    QTest::newRow("full screen") << Qt::WindowFullScreen << true;
+}
+
+void TestGrowingWindow::aFilledWindowComesBackFilled()
+{
+    QFETCH(Qt::WindowState, left);
+    QFETCH(bool, maximised);
+    SetState(left);
+    Main->close();
+    EndProgram();
+    QCOMPARE(FileContents(Home.StateFile()).contains("window=maximised"), maximised);
+    StartProgram();
+    QCOMPARE(Main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    CheckAllInSight();
+    // Given back its size, the window has the size it was given before it filled the screen.
+    SetState(Qt::WindowNoState);
+    if (Zoom().Fits(100))
+        QCOMPARE(Main->size(), QSize(384, 567));
 }
 
 QTEST_MAIN(TestGrowingWindow)

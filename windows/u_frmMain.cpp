@@ -140,6 +140,12 @@ void TfrmMain::FormCreate()
     // The pages are built at the zoom the game was left at.
     const std::optional<TSavedGame> Saved = FStore->Load();
     FZoom->Start(Saved ? Saved->Zoom : 100);
+    // A table that left the window filling its screen finds it so again; full screen, which
+    // hides the desktop's own controls, comes back maximised.
+    if (Saved && Saved->Maximised) {
+        showMaximized();
+        Growing->Flush();
+    }
     FGame->Start(Saved);
     // Tells of the changes from the game as it starts, to a screen reader and on the message line.
     auto* Announcer = new TAnnouncer(this, *FGame);
@@ -168,11 +174,12 @@ void TfrmMain::UseWindows(TfrmInfo& Info, TfrmBonus& Bonus)
     FZoom->Follow(frmBonus);
 }
 
-// The game, and the zoom it is seen at.
+// The game, and the zoom and window it is seen in.
 TSavedGame TfrmMain::Kept() const
 {
     TSavedGame Game = FGame->Saved();
     Game.Zoom = Growing->KeptPercent();
+    Game.Maximised = Growing->FillsScreen();
     return Game;
 }
 
