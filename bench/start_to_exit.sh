@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Times whole runs of the built program, start to exit: a fresh start against starts from saved
-# games of 18 players owning 40 cards each and of 99 players owning all 51. Each run gets its own
-# temporary home holding the saved game, runs offscreen, is asked to close with SIGTERM 30 ms
+# games of 18 players owning 40 cards each (in a window of today's size, and one left maximised)
+# and of 99 players owning all 51. Each run gets its own temporary home holding the saved game,
+# runs offscreen on a 1920 x 1080 screen, is asked to close with SIGTERM 30 ms
 # after its start, and is timed from exec until the process is gone. The three kinds take turns,
 # so that they share whatever else the machine is doing; the medians of the wall-clock times, and of
 # the processor time (user and system) that each run used, are printed side by side.
@@ -17,10 +18,13 @@ STATE_DIR=Documents/$(basename "$EXE")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# A saved game of $1 players in which player k owns card c when (c + k) mod 51 < $2.
+# A saved game of $1 players in which player k owns card c when (c + k) mod 51 < $2, its window
+# left as $3 says (normal or maximised).
 saved_game() {
-    awk -v players="$1" -v owned="$2" 'BEGIN {
+    awk -v players="$1" -v owned="$2" -v window="$3" 'BEGIN {
         printf "[main]\nplayer_num=%d\npurchase_lock=1\n", players
+        if (window == "maximised")
+            printf "window=maximised\n"
         for (k = 0; k < players; ++k) {
             printf "[player%d]\nbonus_art=35\nbonus_civ=20\nbonus_cra=45\nbonus_rel=25\nbonus_sci=30\n", k
             for (c = 1; c <= 51; ++c)
@@ -29,9 +33,9 @@ saved_game() {
     }'
 }
 
-KINDS=(fresh 18x40 99x51)
-declare -A GAME=([fresh]="" [18x40]="18 40" [99x51]="99 51")
-declare -A PLAYERS=([fresh]=1 [18x40]=18 [99x51]=99)
+KINDS=(fresh 18x40 18x40max 99x51)
+declare -A GAME=([fresh]="" [18x40]="18 40 normal" [18x40max]="18 40 maximised" [99x51]="99 51 normal")
+declare -A PLAYERS=([fresh]=1 [18x40]=18 [18x40max]=18 [99x51]=99)
 declare -A TIMES CPU
 for kind in "${KINDS[@]}"; do
     [ -n "${GAME[$kind]}" ] && saved_game ${GAME[$kind]} >"$WORK/$kind.ini"
@@ -51,7 +55,7 @@ one_run() {
         [ -f "$WORK/$kind.ini" ] && cp "$WORK/$kind.ini" "$home/$STATE_DIR/state.ini"
         local start end status=0
         start=$(date +%s%N)
-        HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen "$EXE" 2>/dev/null &
+        HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen:configfile=$ROOT/tests/screens/1920x1080.json "$EXE" 2>/dev/null &
         local pid=$!
         sleep 0.03
         kill -TERM "$pid" 2>/dev/null || true
@@ -101,9 +105,9 @@ FRESH=$(echo "${TIMES[fresh]}" | median)
 FRESH_CPU=$(echo "${CPU[fresh]}" | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'Start to exit, median of %d runs each:\n' "$RUNS"
-printf '  %-6s %10s %9s %10s %9s\n' kind "wall ms" "x fresh" "cpu ms" "x fresh"
+printf '  %-8s %10s %9s %10s %9s\n' kind "wall ms" "x fresh" "cpu ms" "x fresh"
 for kind in "${KINDS[@]}"; do
     m=$(echo "${TIMES[$kind]}" | median)
     c=$(echo "${CPU[$kind]}" | median)
-    printf '  %-6s %10s %9s %10s %9s\n' "$kind" "$m" "$(ratio "$m" "$FRESH")" "$c" "$(ratio "$c" "$FRESH_CPU")"
+    printf '  %-8s %10s %9s %10s %9s\n' "$kind" "$m" "$(ratio "$m" "$FRESH")" "$c" "$(ratio "$c" "$FRESH_CPU")"
 done
