@@ -4,7 +4,7 @@
 # games of 18 players owning 40 cards each (in a window of today's size, and one left maximised)
 # and of 99 players owning all 51. Each run gets its own temporary home holding the saved game,
 # runs offscreen on a 1920 x 1080 screen, is asked to close with SIGTERM 30 ms
-# after its start, and is timed from exec until the process is gone. The three kinds take turns,
+# after its start, and is timed from exec until the process is gone. The kinds take turns,
 # so that they share whatever else the machine is doing; the medians of the wall-clock times, and of
 # the processor time (user and system) that each run used, are printed side by side.
 #   bench/start_to_exit.sh [runs of each kind, default 15] [program, default build/quorvane]
