@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // Read as the greyed card it stands on, which cannot be pressed.
@@ -82,6 +84,21 @@ void TGreyedStop::Follow(QWidget* Last, const QList<QWidget*>& Greyed)
 QWidget* TGreyedStop::Card() const
 {
     return FAt < FGreyed.size() ? FGreyed[FAt].data() : nullptr;
+}
+
+void TGreyedStop::FocusOn(QWidget* Card)
+{
+    const auto At = std::find(FGreyed.begin(), FGreyed.end(), Card);
+    if (At == FGreyed.end())
+        return;
+    const int Index = int(At - FGreyed.begin());
+    if (hasFocus()) {
+        StandOn(Index);
+        return;
+    }
+    FAt = Index;
+    // Another reason than Tab's, which would start at the first greyed card.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void TGreyedStop::focusInEvent(QFocusEvent* Event)

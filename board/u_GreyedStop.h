@@ -20,6 +20,8 @@ public:
     void Follow(QWidget* Last, const QList<QWidget*>& Greyed);
     // The greyed card stood in for now; nullptr while there is none.
     QWidget* Card() const;
+    // Takes the focus standing on Card, one of the greyed cards.
+    void FocusOn(QWidget* Card);
 
 protected:
     void focusInEvent(QFocusEvent* Event) override;

@@ -7,10 +7,14 @@
 #include "ReaderEvents.h"
 
 #include "board/u_Board.h"
+#include "board/u_GreyedStop.h"
+#include "board/u_TypeAhead.h"
 #include "catalogue/u_Function.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QToolTip>
@@ -22,6 +26,11 @@ private slots:
     void keyboardAndReaderFollowTheScreen();
     void focusIsShownAndScrolledTo();
     void greyedCardsAreReachedThroughOneStop();
+    void typedWords_data();
+    void typedWords();
+    void keysMoveTheFocus_data();
+    void keysMoveTheFocus();
+    void pageKeysMoveTheFocusWithThePage();
 
 private:
     QString Spoken(QWidget* Widget)
@@ -189,6 +198,128 @@ void TestBoard::greyedCardsAreReachedThroughOneStop()
     Child<QSlider>(Main, "trbTreasury")->setValue(0);
     QVERIFY(!Stop->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(Board)->childCount(), CardCount);
+}
+
+// Keys typed at the given milliseconds, and the word looked for after the last.
+void TestBoard::typedWords_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("at");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("stepsOn");
+    QTest::newRow("one letter") << QStringList{"l"} << QList<int>{0} << "l" << true;
+    QTest::newRow("letters in quick succession") << QStringList{"l", "i", "b"} << QList<int>{0, 100, 200} << "lib" << false;
+    QTest::newRow("a pause starts a new word") << QStringList{"l", "i", "b"} << QList<int>{0, 100, 600} << "b" << true;
+    QTest::newRow("the same letter again steps on") << QStringList{"m", "m", "m"} << QList<int>{0, 50, 100} << "m" << true;
+    QTest::newRow("a clock that went back starts anew") << QStringList{"l", "i"} << QList<int>{1000, 10} << "i" << true;
+}
+
+void TestBoard::typedWords()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, at);
+    QFETCH(QString, word);
+    QFETCH(bool, stepsOn);
+    TTypeAhead Typed(400);
+    QString Word;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        Word = Typed.Type(keys[i], at[i]);
+    QCOMPARE(Word, word);
+    QCOMPARE(Typed.StepsOn(), stepsOn);
+}
+
+// From a card of the fresh board (the available column, cheapest first), keys and "pause"s; the
+// card that has the focus after them. A treasury of 100 greys the dearer cards.
+void TestBoard::keysMoveTheFocus_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("treasury");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("a letter: the next name with it") << 1 << QStringList{"m"} << 290 << "Mysticism";
+    QTest::newRow("the same letter steps on") << 1 << QStringList{"m", "m"} << 290 << "Masonry";
+    QTest::newRow("two letters make a word") << 1 << QStringList{"m", "u"} << 290 << "Music";
+    QTest::newRow("a word keeps the card while it matches") << 1 << QStringList{"l", "i"} << 290 << "Literacy";
+    QTest::newRow("a longer word moves on") << 1 << QStringList{"l", "i", "b"} << 290 << "Library";
+    QTest::newRow("a pause starts a new word") << 1 << QStringList{"m", "pause", "a"} << 290 << "Astronavigation";
+    QTest::newRow("capitals as small letters") << 1 << QStringList{"W", "r"} << 290 << "Written Record";
+    QTest::newRow("the card's own letter: the next one") << 1 << QStringList{"c"} << 290 << "Coinage";
+    QTest::newRow("past the last card: from the first") << 51 << QStringList{"c"} << 290 << "Cloth Making";
+    QTest::newRow("no name with it: the focus stays") << 1 << QStringList{"x"} << 290 << "Cloth Making";
+    QTest::newRow("Home: the column's first") << 14 << QStringList{"Home"} << 290 << "Cloth Making";
+    QTest::newRow("End: the column's last") << 1 << QStringList{"End"} << 290 << "Wonder";
+    // Greyed cards are reached through their stop, which stands on the card found.
+    QTest::newRow("End: a greyed card") << 1 << QStringList{"End"} << 100 << "Wonder";
+    QTest::newRow("a greyed card by its name") << 1 << QStringList{"l", "i"} << 100 << "Literacy";
+    QTest::newRow("Home from a greyed card") << 1 << QStringList{"End", "Home"} << 100 << "Cloth Making";
+}
+
+void TestBoard::keysMoveTheFocus()
+{
+    QFETCH(int, from);
+    QFETCH(QStringList, keys);
+    QFETCH(int, treasury);
+    QFETCH(QString, focused);
+    Child<QSlider>(Main, "trbTreasury")->setValue((290 - treasury) / 5);
+    auto* Board = qobject_cast<TBoard*>(Child<QScrollArea>(Main, "scbPlay1")->widget());
+    qint64 Now = 0;
+    Board->UseClock([&Now] { return Now; });
+    Main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Main));
+    FocusOn(CardOf(Main, 1, from));
+    const std::map<QString, Qt::Key> Named{{"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    for (const QString& Key : keys) {
+        Now += Key == QLatin1String("pause") ? 1000 : 10;
+        if (Key == QLatin1String("pause"))
+            continue;
+        if (Named.count(Key))
+            QTest::keyClick(QApplication::focusWidget(), Named.at(Key));
+        else
+            QTest::keyClick(QApplication::focusWidget(), Key.front().toLatin1());
+    }
+    QWidget* Focus = QApplication::focusWidget();
+    if (auto* Stop = qobject_cast<TGreyedStop*>(Focus)) {
+        QVERIFY(!Stop->Card()->isEnabled());
+        Focus = Stop->Card();
+    }
+    auto* Card = qobject_cast<TCardButton*>(Focus);
+    QVERIFY(Card);
+    QCOMPARE(CardName(Card->Tag()), focused);
+    // The card found is in sight.
+    auto* Box = Child<QScrollArea>(Main, "scbPlay1");
+    QVERIFY(Box->viewport()->rect().contains(QRect(Card->mapTo(Box->viewport(), QPoint()), Card->size())));
+}
+
+// Page Down takes the focus down the column a page at a time, in sight, to the last card; Page
+// Up brings it back.
+void TestBoard::pageKeysMoveTheFocusWithThePage()
+{
+    Main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Main));
+    auto* Box = Child<QScrollArea>(Main, "scbPlay1");
+    const auto InSight = [Box](QWidget* Card) {
+        return Box->viewport()->rect().contains(QRect(Card->mapTo(Box->viewport(), QPoint()), Card->size()));
+    };
+    FocusOn(CardOf(Main, 1, 1));
+    QList<QWidget*> Stops{QApplication::focusWidget()};
+    while (Stops.size() < CardCount) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QWidget* Focus = QApplication::focusWidget();
+        if (Focus == Stops.last())
+            break;
+        QVERIFY(Focus->y() > Stops.last()->y());
+        // A page, less a card so that one card stays in sight from the page before.
+        QVERIFY(Focus->y() - Stops.last()->y() <= Box->viewport()->height());
+        QVERIFY(InSight(Focus));
+        Stops << Focus;
+    }
+    QCOMPARE(qobject_cast<TCardButton*>(Stops.last())->Tag(), 51);
+    QVERIFY(Stops.size() > 2);
+    for (qsizetype i = Stops.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QVERIFY(InSight(QApplication::focusWidget()));
+    }
+    QCOMPARE(QApplication::focusWidget(), Stops.first());
 }
 
 QTEST_MAIN(TestBoard)

@@ -259,6 +259,17 @@ void TestHelp::focusKeysDoWhatTheGuideSays()
             Press(Stop, Sequence);
             QCOMPARE(Stop->Card(), First);
         }
+    } else if (where == QLatin1String("a card") && (Pressed == Qt::Key_Home || Pressed == Qt::Key_End || Pressed == Qt::Key_PageUp || Pressed == Qt::Key_PageDown)) {
+        // From a card in the middle of the fresh board's one column.
+        QWidget* From = CardOf(Main, 1, 26);
+        FocusOn(From);
+        Press(From, Sequence);
+        auto* To = qobject_cast<TCardButton*>(QApplication::focusWidget());
+        QVERIFY(To && To != From);
+        if (Pressed == Qt::Key_Home || Pressed == Qt::Key_End)
+            QCOMPARE(To->Tag(), Pressed == Qt::Key_Home ? 1 : CardCount);
+        else
+            QVERIFY(Pressed == Qt::Key_PageUp ? To->y() < From->y() : To->y() > From->y());
     } else if (where == QLatin1String("a card") || where == QLatin1String("the player tabs")) {
         QWidget* Target = where == QLatin1String("a card") ? static_cast<QWidget*>(CardOf(Main, 1, 7)) : Child<QWidget>(Main, "qt_tabwidget_tabbar");
         FocusOn(Target);
