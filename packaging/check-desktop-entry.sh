@@ -35,10 +35,11 @@ cat >"$home/probe.sh" <<'PROBE'
 exe=$1
 "$exe" & pid=$!
 window=
-for _ in $(seq 100); do
+# As long as the program runs without its window, however slow a busy machine makes its start:
+# the test's own time limit ends a program that never shows one.
+while [ -z "$window" ] && kill -0 "$pid" 2>/dev/null; do
     window=$(xwininfo -root -children | awk '/"Quorvane - Ver\./ { print $1; exit }')
-    [ -n "$window" ] && break
-    sleep 0.2
+    [ -n "$window" ] || sleep 0.1
 done
 if [ -n "$window" ]; then
     xprop -id "$window" WM_CLASS
