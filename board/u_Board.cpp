@@ -153,6 +153,15 @@ bool TBoard::FindCard(const QString& Word, bool StepOn)
     return false;
 }
 
+void TBoard::FocusCardOf(int Id)
+{
+    for (QWidget* Card : ScreenOrder())
+        if (const auto* Button = qobject_cast<const TCardButton*>(Card); Button && Button->Tag() == Id) {
+            FocusCard(Card);
+            return;
+        }
+}
+
 QWidget* TBoard::PageFrom(QWidget* Card, int Step) const
 {
     const QScrollArea* Box = BoxOf(const_cast<TBoard*>(this));

@@ -34,6 +34,8 @@ public:
     // Moves the focus to the next card whose name starts with Word, from the card with the
     // focus on (that card itself too unless StepOn); false where no card's name does.
     bool FindCard(const QString& Word, bool StepOn);
+    // Moves the focus to the card of that id, in sight.
+    void FocusCardOf(int Id);
     // The clock that tells typing from a pause, in milliseconds; for tests.
     void UseClock(std::function<qint64()> Now) { FNow = std::move(Now); }
 

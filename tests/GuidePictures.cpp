@@ -2,8 +2,9 @@
 // Takes the user guide's pictures of the windows as the program now draws them, in a temporary
 // home, on a game of four named players:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1920x1080.json build-dev/tests/guide_pictures docs
-// writes main-window.png, credit-editor.png, card-information.png, scoreboard.png and, with a
-// fifth player, full-screen.png (the window full screen, the scoreboard a panel in it) there.
+// writes main-window.png, find-card.png, credit-editor.png, card-information.png, scoreboard.png
+// and, with a fifth player, full-screen.png (the window full screen, the scoreboard a panel in it)
+// there.
 
 #include "Fixture.h"
 
@@ -11,10 +12,14 @@
 #include "windows/u_GrowingWindow.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDir>
 #include <QPainter>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -55,6 +60,21 @@ int main(int argc, char* argv[])
     CardOf(&Main, 4, 9)->click();
     CardOf(&Main, 4, 12)->click();
     Save(&Main, Folder.filePath(QStringLiteral("main-window.png")));
+
+    // The find field with its list of names, which is a window of its own.
+    Main.findChild<QAction*>(QStringLiteral("actFindCard"))->trigger();
+    auto* Field = Main.findChild<QLineEdit*>(QStringLiteral("edtFindCard"));
+    QTest::keyClicks(Field, QStringLiteral("mon"));
+    QApplication::processEvents();
+    QWidget* List = Field->completer()->popup();
+    QPixmap Found = Main.grab();
+    QPainter OnFound(&Found);
+    OnFound.drawPixmap(List->mapToGlobal(QPoint()) - Main.mapToGlobal(QPoint()), List->grab());
+    OnFound.end();
+    if (!Found.save(Folder.filePath(QStringLiteral("find-card.png"))))
+        qFatal("cannot write the find field's picture");
+    QTest::keyClick(List, Qt::Key_Escape);
+    QTest::keyClick(Field, Qt::Key_Escape);
 
     App.Bonus.Setup(Main.CurrentPlayer());
     App.Bonus.show();

@@ -13,6 +13,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -31,6 +34,8 @@ private slots:
     void keysMoveTheFocus_data();
     void keysMoveTheFocus();
     void pageKeysMoveTheFocusWithThePage();
+    void findFieldFocusesTheCard_data();
+    void findFieldFocusesTheCard();
 
 private:
     QString Spoken(QWidget* Widget)
@@ -320,6 +325,54 @@ void TestBoard::pageKeysMoveTheFocusWithThePage()
         QVERIFY(InSight(QApplication::focusWidget()));
     }
     QCOMPARE(QApplication::focusWidget(), Stops.first());
+}
+
+// Ctrl+F from the treasury slider, text typed into the field and a last key; the card that then
+// has the focus, or none where the field stays open or Esc gave the focus back.
+void TestBoard::findFieldFocusesTheCard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("a whole name") << "Literacy" << QList<int>{Qt::Key_Return} << "Literacy";
+    QTest::newRow("the start of a name") << "lib" << QList<int>{Qt::Key_Return} << "Library";
+    QTest::newRow("a part of a name") << "poetry" << QList<int>{Qt::Key_Return} << "Drama & Poetry";
+    QTest::newRow("chosen from the list") << "mon" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Monument";
+    QTest::newRow("no such card: the field stays") << "xyz" << QList<int>{Qt::Key_Return} << "";
+    // The first Esc closes the list of names, the second the field.
+    QTest::newRow("Esc: back to where the focus was") << "lit" << QList<int>{Qt::Key_Escape, Qt::Key_Escape} << "";
+}
+
+void TestBoard::findFieldFocusesTheCard()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, focused);
+    Main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(Main));
+    QWidget* Slider = Child<QWidget>(Main, "trbTreasury");
+    FocusOn(Slider);
+    QTest::keyClick(Slider, Qt::Key_F, Qt::ControlModifier);
+    auto* Field = Child<QLineEdit>(Main, "edtFindCard");
+    QVERIFY(Field->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Field);
+    QTest::keyClicks(Field, typed);
+    // Keys go to the list of names while it is open, as the list takes the keyboard.
+    QWidget* List = Field->completer()->popup();
+    for (int Key : keys)
+        QTest::keyClick(List->isVisible() ? List : QApplication::focusWidget(), Qt::Key(Key));
+    if (focused.isEmpty()) {
+        const bool Stays = keys.last() != Qt::Key_Escape;
+        QCOMPARE(Field->isVisible(), Stays);
+        QCOMPARE(QApplication::focusWidget(), Stays ? static_cast<QWidget*>(Field) : Slider);
+        return;
+    }
+    QVERIFY(!Field->isVisible());
+    auto* Card = qobject_cast<TCardButton*>(QApplication::focusWidget());
+    QVERIFY(Card);
+    QCOMPARE(CardName(Card->Tag()), focused);
+    auto* Box = Child<QScrollArea>(Main, "scbPlay1");
+    QVERIFY(Box->viewport()->rect().contains(QRect(Card->mapTo(Box->viewport(), QPoint()), Card->size())));
 }
 
 QTEST_MAIN(TestBoard)

@@ -3,6 +3,7 @@
 
 #include "ledger/u_TGame.h"
 #include "windows/u_BoardMenu.h"
+#include "windows/u_FindCard.h"
 #include "windows/u_GameFileCommands.h"
 #include "windows/u_HelpCommands.h"
 #include "windows/u_MenuButton.h"
@@ -48,6 +49,7 @@ TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZo
     QAction* actScoreboard = AddWindowAction(Window, "actScoreboard", QStringLiteral("Scoreboard"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
     connect(actScoreboard, &QAction::triggered, this, [this, Window, Tabs] { ShowScoreboard(Window, Tabs); });
     BoardMenu->AddSeparator();
+    BoardMenu->AddEntry((new TFindCard(Window, Tabs))->Action());
     BoardMenu->AddEntry(actScoreboard);
     for (QAction* Action : (new TZoomCommands(Window, FZoom))->Actions() + View)
         BoardMenu->AddEntry(Action);
