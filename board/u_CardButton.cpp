@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -174,6 +175,11 @@ void TCardButton::setCardText(const QString& Text)
 
 bool TCardButton::event(QEvent* Event)
 {
+    // Who owns the card changes with every other page: asked as the tip shows, not at each redraw.
+    if (Event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), TipText(), this);
+        return true;
+    }
     const bool Result = QPushButton::event(Event);
     switch (Event->type()) {
     case QEvent::Enter:
@@ -236,7 +242,13 @@ void TCardButton::focusOutEvent(QFocusEvent* Event)
 // which the focus visits next.
 void TCardButton::ShowToolTip()
 {
-    QToolTip::showText(mapToGlobal(QPoint(width(), 0)), toolTip(), this);
+    QToolTip::showText(mapToGlobal(QPoint(width(), 0)), TipText(), this);
+}
+
+QString TCardButton::TipText() const
+{
+    const QString Owners = FHost->CardOwners(FTag);
+    return toolTip().isEmpty() || Owners.isEmpty() ? toolTip() + Owners : toolTip() + QLatin1Char('\n') + Owners;
 }
 
 void TCardButton::UpdateFace()

@@ -32,6 +32,8 @@ public:
     void setCardText(const QString& Text);
     // The pointer is over the button.
     bool Hovered() const { return FHovered; }
+    // What the tooltip shows: the card's explanation and who owns the card.
+    QString TipText() const;
 
 protected:
     bool event(QEvent* Event) override;

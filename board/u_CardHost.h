@@ -5,6 +5,8 @@
 
 #include <QKeySequence>
 
+#include <QString>
+
 class QObject;
 
 // The key that opens the credit editor, as a click on a credit bar does; the bars name it.
@@ -23,6 +25,8 @@ public:
     virtual void CardAdd(QObject* Sender) = 0;
     virtual void CardRemove(QObject* Sender) = 0;
     virtual void BonusClick(QObject* Sender) = 0;
+    // Who owns the card of that id, and who has it in the basket, in words.
+    virtual QString CardOwners(int Card) const = 0;
 
 protected:
     ~TCardHost() = default;

@@ -2,6 +2,7 @@
 #include "board/u_GreyedStop.h"
 
 #include "board/u_AccessibleFactory.h"
+#include "board/u_CardButton.h"
 #include "board/u_FocusFrame.h"
 
 #include <QAccessible>
@@ -133,8 +134,8 @@ void TGreyedStop::keyPressEvent(QKeyEvent* Event)
 
 void TGreyedStop::ShowTip()
 {
-    if (const QWidget* Target = Card(); Target && hasFocus())
-        QToolTip::showText(mapToGlobal(QPoint(width(), 0)), Target->toolTip(), this);
+    if (const auto* Target = qobject_cast<const TCardButton*>(Card()); Target && hasFocus())
+        QToolTip::showText(mapToGlobal(QPoint(width(), 0)), Target->TipText(), this);
 }
 
 // Over the card, where the focus frame shows; with the focus, its tooltip beside it and the

@@ -81,6 +81,7 @@ int main(int argc, char* argv[])
     Save(&App.Bonus, Folder.filePath(QStringLiteral("credit-editor.png")));
     App.Bonus.hide();
     App.Info.Setup(9);
+    App.Info.ShowOwners(Main.CardOwners(9));
     App.Info.show();
     Save(&App.Info, Folder.filePath(QStringLiteral("card-information.png")));
     App.Info.hide();

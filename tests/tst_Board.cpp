@@ -171,7 +171,7 @@ void TestBoard::greyedCardsAreReachedThroughOneStop()
     QVERIFY(Read->state().focused && Read->state().disabled);
     QCOMPARE(Stop->geometry(), Greyed[0]->geometry());
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), Greyed[0]->toolTip());
+    QCOMPARE(QToolTip::text(), Greyed[0]->TipText());
 
     {
         const ReaderEvents Told;

@@ -341,7 +341,7 @@ void TestTPlayerView::keyboardFocusShowsTheTooltip()
     QCOMPARE(Column(9), qRound(Main->ButtonWidth() / 2));
     Ledger()->CardBuy_confirm();
     QVERIFY(Pottery->hasFocus());
-    QCOMPARE(QToolTip::text(), QStringLiteral("Pottery: Owned\n\u2022 1 victory point"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Pottery: Owned\n\u2022 1 victory point\nOwned by player 1"));
     CardOf(Main, 1, 10)->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QToolTip::text(), CardOf(Main, 1, 10)->toolTip());
     Pottery->setFocus(Qt::TabFocusReason);

@@ -3,10 +3,14 @@
 
 #include "Fixture.h"
 
+#include "ledger/u_TGame.h"
+
 #include <QAccessible>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 
@@ -19,6 +23,8 @@ private slots:
     void nothingOfThePreviousCardRemains();
     void ruleTextLinesAreSeparateLines();
     void closeButtonEndsTheDisplay();
+    void ownersAreNamed_data();
+    void ownersAreNamed();
 
 private:
     QString Text(const char* Name) { return Child<QLabel>(&App->Info, Name)->text(); }
@@ -30,7 +36,8 @@ void TestFrmInfo::windowFrame()
     QCOMPARE(App->Info.windowTitle(), QStringLiteral("Quorvane - Ver. 1.8.0.0"));
     QCOMPARE(App->Info.size(), QSize(384, 567));
     QVERIFY(Memo()->isReadOnly());
-    QCOMPARE(Memo()->geometry(), QRect(8, 280, 369, 233));
+    // The rule text gives up a line to who owns the card.
+    QCOMPARE(Memo()->geometry(), QRect(8, 298, 369, 215));
     QCOMPARE(Child<QWidget>(&App->Info, "panSci")->geometry(), QRect(-1, 200, 385, 41));
     QCOMPARE(Text("labCra"), QStringLiteral("Crafts: 0"));
     QCOMPARE(QAccessible::queryAccessibleInterface(Memo())->text(QAccessible::Name), QStringLiteral("Rule text"));
@@ -121,6 +128,52 @@ void TestFrmInfo::closeButtonEndsTheDisplay()
     QTest::mouseClick(CardOf(Main, 1, 32), Qt::LeftButton);
     QVERIFY(Shown);
     QVERIFY(!App->Info.isVisible());
+}
+
+// Three players (1 Anna, 2 without a name, 3 Dmitri), each of whom owns Monarchy, has it in the
+// basket, or neither; what the information window, opened from the third page, and the card's
+// tooltip say of who has it.
+void TestFrmInfo::ownersAreNamed_data()
+{
+    QTest::addColumn<QString>("states"); // per player: o owns, b in the basket, - neither
+    QTest::addColumn<QString>("owners");
+    QTest::newRow("nobody") << "---" << "Owned by no player";
+    QTest::newRow("one owner") << "o--" << "Owned by 1 Anna";
+    QTest::newRow("owners and a basket") << "obo" << "Owned by 1 Anna, 3 Dmitri; in the basket of player 2";
+    QTest::newRow("in a basket only") << "-b-" << "Owned by no player; in the basket of player 2";
+}
+
+void TestFrmInfo::ownersAreNamed()
+{
+    QFETCH(QString, states);
+    QFETCH(QString, owners);
+    const int Monarchy = 7;
+    TGame& Game = Main->Game();
+    Game.AddPlayer();
+    Game.AddPlayer();
+    Game.RenamePlayer(0, QStringLiteral("Anna"));
+    Game.RenamePlayer(2, QStringLiteral("Dmitri"));
+    for (int k = 0; k < 3; ++k) {
+        if (states[k] == QLatin1Char('-'))
+            continue;
+        QTest::mouseClick(Child<QTabWidget>(Main, "tacMain")->tabBar(), Qt::LeftButton, {},
+                          Child<QTabWidget>(Main, "tacMain")->tabBar()->tabRect(k).center());
+        QTest::mouseClick(CardOf(Main, k + 1, Monarchy), Qt::LeftButton);
+        if (states[k] == QLatin1Char('o'))
+            QTest::mouseClick(Child<QPushButton>(Main, "btnBuyConfirm"), Qt::LeftButton);
+    }
+    QString Read;
+    const WhenModalOpens Answer([&](QWidget* Window) {
+        Read = Text("labOwners");
+        QTest::mouseClick(Child<QPushButton>(Window, "btnClose"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QPushButton>(Main, "btnInfo"), Qt::LeftButton);
+    QTest::mouseClick(CardOf(Main, 3, Monarchy), Qt::LeftButton);
+    QCOMPARE(Read, owners);
+    // The tooltip ends with the same line, where anybody has the card.
+    const QString Tip = CardOf(Main, 3, Monarchy)->TipText();
+    QCOMPARE(Tip.endsWith(QLatin1Char('\n') + owners), states != QLatin1String("---"));
+    QVERIFY(Tip.startsWith(CardOf(Main, 3, Monarchy)->toolTip()));
 }
 
 QTEST_MAIN(TestFrmInfo)

@@ -40,10 +40,12 @@ void TfrmInfo::FormCreate()
     labVP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Rows = MakeColourRows(this, 40, 41);
     labBonus = MakeLabel(this, "labBonus", {8, 248, 350, 22});
+    // The players who own the card, under the bonus; the rule text gives up a line for them.
+    labOwners = MakeLabel(this, "labOwners", {8, 272, 369, 22});
 
     memDesc = new QPlainTextEdit(this);
     memDesc->setObjectName(QStringLiteral("memDesc"));
-    memDesc->setGeometry(8, 280, 369, 233);
+    memDesc->setGeometry(8, 298, 369, 215);
     memDesc->setReadOnly(true);
     memDesc->setAccessibleName(QStringLiteral("Rule text"));
     memDesc->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -73,6 +75,8 @@ void TfrmInfo::Setup(int iCard)
                                     QStringLiteral(" to ") + CardName(Cheaper->Id)
                               : QString());
 
+    labOwners->clear();
+
     // Lines of a rule text are separated by carriage returns.
     memDesc->setPlainText(QString::fromUtf8(CardDescriptions(iCard)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
@@ -84,6 +88,13 @@ void TfrmInfo::Setup(int iCard)
             Heard << Part;
     setAccessibleDescription(Heard.join(QLatin1Char('\n')));
     btnClose->setFocus();
+}
+
+void TfrmInfo::ShowOwners(const QString& Owners)
+{
+    const QString Shown = Owners.isEmpty() ? QStringLiteral("Owned by no player") : Owners;
+    labOwners->setText(Shown);
+    setAccessibleDescription(accessibleDescription() + QLatin1Char('\n') + Shown);
 }
 
 void TfrmInfo::btnCloseClick()

@@ -17,6 +17,8 @@ public:
 
     // Fills every label and the rule text for card iCard 1..51; nothing of the previous card stays.
     void Setup(int iCard);
+    // Who owns the card at the table, and who has it in the basket, in words; empty for nobody.
+    void ShowOwners(const QString& Owners);
 
 private:
     void FormCreate();
@@ -26,6 +28,7 @@ private:
     std::array<TColourRow, GroupCount> Rows{};
     QLabel* labName = nullptr;
     QLabel* labBonus = nullptr;
+    QLabel* labOwners = nullptr;
     QPlainTextEdit* memDesc = nullptr;
     QLabel* labVP = nullptr;
 };

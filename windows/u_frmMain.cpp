@@ -4,6 +4,7 @@
 #include "board/u_CardButton.h"
 #include "board/u_DM.h"
 #include "board/u_FocusFrame.h"
+#include "ledger/u_CardOwners.h"
 #include "state/u_GameStore.h"
 #include "windows/u_Announcer.h"
 #include "windows/u_ButtonKeys.h"
@@ -308,9 +309,15 @@ void TfrmMain::RouteCardClick(QObject* Sender, bool Add)
         btnInfo->setChecked(false);
         if (frmInfo) {
             frmInfo->Setup(Button->Tag() & 0xFF);
+            frmInfo->ShowOwners(CardOwners(Button->Tag() & 0xFF));
             frmInfo->exec();
         }
     }
+}
+
+QString TfrmMain::CardOwners(int Card) const
+{
+    return CardOwnersText(FGame->Players(), Card);
 }
 
 std::unique_ptr<TPlayer> TfrmMain::CreatePlayer(int Number)

@@ -54,6 +54,7 @@ public:
     void CardAdd(QObject* Sender) override;
     void CardRemove(QObject* Sender) override;
     void BonusClick(QObject* Sender) override;
+    QString CardOwners(int Card) const override;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
