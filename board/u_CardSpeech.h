@@ -2,9 +2,7 @@
 #pragma once
 // What a screen reader hears of a card button: a spoken name of its own ("Mysticism, 35,
 // available"), read as a button's name though the face shows other text, and the face's
-// decorations left out. A button tells of every change of its text as a change of its name, so
-// the spoken name is set where that message can carry it: one change of a card's texts reaches
-// the reader as one name change.
+// decorations left out. A change of the spoken name reaches the reader as one name change.
 
 #include <QString>
 

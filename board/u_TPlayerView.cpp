@@ -233,7 +233,6 @@ TCardButton* TPlayer::CreateCardButton(int id, int y)
     const int Width = Zoomed(FOwner->ButtonWidth());
     auto* Button = new TCardButton(FScrollBox->widget(), FOwner);
     Button->setObjectName(QStringLiteral("card_") + QString::number(id));
-    Button->setText(CardCaption(id));
     Button->setGeometry(Width, y, Width, Zoomed(CardButtonHeight));
     Button->setTag(id);
     Button->setTagFloat(static_cast<float>(FPlayer));
