@@ -24,6 +24,8 @@ public:
     {
         if (Kind == QAccessible::Name)
             return Card()->property(SpokenName).toString();
+        if (Kind == QAccessible::Description)
+            return Card()->toolTip();
         return QAccessibleWidget::text(Kind);
     }
 
@@ -65,11 +67,20 @@ void Tell(TCardButton* Button, QAccessible::Event Kind)
 
 } // namespace
 
-void SetCardTexts(TCardButton* Button, const QString& Face, const QString& Spoken)
+void SetCardTexts(TCardButton* Button, const QString& Face, const QString& Spoken, const QString& Explanation)
 {
-    const bool Renamed = Button->property(SpokenName).toString() != Spoken;
+    const QVariant Before = Button->property(SpokenName);
+    const bool Renamed = Before.toString() != Spoken;
+    const bool Explained = Button->toolTip() != Explanation;
     Button->setCardText(Face);
     Button->setProperty(SpokenName, Spoken);
+    if (Explained)
+        Button->setToolTip(Explanation);
+    // A new card's texts are no change: a reader meets the card with them.
+    if (!Before.isValid())
+        return;
     if (Renamed)
         Tell(Button, QAccessible::NameChanged);
+    if (Explained)
+        Tell(Button, QAccessible::DescriptionChanged);
 }
