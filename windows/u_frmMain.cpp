@@ -313,10 +313,10 @@ void TfrmMain::RouteCardClick(QObject* Sender, bool Add)
     }
 }
 
-std::unique_ptr<TPlayer> TfrmMain::CreatePlayer(int Number)
+std::unique_ptr<TPlayer> TfrmMain::CreatePlayer(int Number, int Index)
 {
     DM->setPlayers(Number - 1);
-    return DM->CreatePlayer(this, tacMain);
+    return DM->CreatePlayer(this, tacMain, Index, !FOutOfSight);
 }
 
 void TfrmMain::RemovePlayer(std::unique_ptr<TPlayer> Player)
