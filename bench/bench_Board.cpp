@@ -140,7 +140,7 @@ void CreatePlayer(benchmark::State& State)
     auto* Tabs = Child<QTabWidget>(&App.Main, QStringLiteral("tacMain"));
     TDM Builder;
     for (auto _ : State) {
-        auto Player = Builder.CreatePlayer(&App.Main, Tabs);
+        auto Player = Builder.CreatePlayer(&App.Main, Tabs, Tabs->count(), true);
         State.PauseTiming();
         QWidget* Page = Player->Tab();
         Player.reset();

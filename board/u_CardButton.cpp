@@ -23,6 +23,23 @@
 
 namespace {
 
+// The face's text: the card's, which it keeps no copy of. A label's own text would tell a screen
+// reader of each change, though a reader never meets the label.
+class TFaceLabel : public TFitLabel {
+public:
+    explicit TFaceLabel(TCardButton* Button)
+        : TFitLabel(Button)
+        , FButton(Button)
+    {
+    }
+
+protected:
+    QString DrawnText() const override { return FButton->CardText(); }
+
+private:
+    TCardButton* FButton;
+};
+
 // The fill of a card button, in the looks of the current palette.
 class TCardFace : public QWidget {
 public:
@@ -161,16 +178,18 @@ void TCardButton::RunOnClick()
         (FHost->*FOnClick)(this);
 }
 
-QLabel* TCardButton::FaceLabel() const
+TFitLabel* TCardButton::FaceLabel() const
 {
-    return findChild<QLabel*>(QStringLiteral("face"), Qt::FindDirectChildrenOnly);
+    return findChild<TFitLabel*>(QStringLiteral("face"), Qt::FindDirectChildrenOnly);
 }
 
 void TCardButton::setCardText(const QString& Text)
 {
-    setText(Text);
-    if (QLabel* Face = FaceLabel())
-        Face->setText(Text);
+    if (Text == FCardText)
+        return;
+    FCardText = Text;
+    if (TFitLabel* Face = FaceLabel())
+        Face->update();
 }
 
 bool TCardButton::event(QEvent* Event)
@@ -269,14 +288,13 @@ QList<TFaceMark> FaceMarks(quint8 Scheme, QSize Face)
 
 void PaintCardFace(TCardButton* Button, quint8 Scheme)
 {
-    auto* Label = new TFitLabel(Button);
+    auto* Label = new TFaceLabel(Button);
     Label->setObjectName(QStringLiteral("face"));
-    Label->setText(Button->text());
     Label->setAlignment(Qt::AlignCenter);
     Label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Inside a button a label would take the button's text role; it paints on the face's colours.
     Label->setForegroundRole(QPalette::WindowText);
-    // The button is the label's buddy, so the label shows the text as the button would: the
+    // The button is the label's buddy, so the label shows the text as a button would: the
     // doubled ampersand of "Drama && Poetry" reads as one.
     Label->setBuddy(Button);
     Label->setContentsMargins(Zoomed(TextLeft), 0, Zoomed(FaceMargin), 0);

@@ -2,13 +2,15 @@
 #pragma once
 // A card button: carries its card id (Tag) and its player's number (TagFloat), wears the card's
 // coloured face, and on a click calls whichever handler of its host its current column binds.
+// The face shows the card's text; the button keeps no text of its own, whose every change a
+// screen reader would be told of as a change of the button's name.
 
 #include "catalogue/u_Const.h"
 
 #include <QPushButton>
 
-class QLabel;
 class TCardHost;
+class TFitLabel;
 
 // Card buttons are this high, and the board's rows with them.
 inline constexpr int CardButtonHeight = 24;
@@ -26,9 +28,10 @@ public:
     void setTagFloat(float Value) { FTagFloat = Value; }
     void setOnClick(Handler Value) { FOnClick = Value; }
 
-    // The label of the face, which is what the user reads.
-    QLabel* FaceLabel() const;
-    // Sets the button's text and its face label's text alike.
+    // The label of the face, which is what the user reads: the card's text.
+    TFitLabel* FaceLabel() const;
+    // The text on the face, such as "60) Pottery"; a doubled ampersand shows as one.
+    QString CardText() const { return FCardText; }
     void setCardText(const QString& Text);
     // The pointer is over the button.
     bool Hovered() const { return FHovered; }
@@ -48,6 +51,7 @@ private:
     void ShowToolTip();
 
     TCardHost* FHost;
+    QString FCardText;
     Handler FOnClick = nullptr;
     int FTag = 0;
     float FTagFloat = 0;

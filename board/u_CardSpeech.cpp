@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
 
 namespace {
 
@@ -25,6 +24,8 @@ public:
     {
         if (Kind == QAccessible::Name)
             return Card()->property(SpokenName).toString();
+        if (Kind == QAccessible::Description)
+            return Card()->toolTip();
         return QAccessibleWidget::text(Kind);
     }
 
@@ -54,25 +55,32 @@ private:
     TCardButton* Card() const { return static_cast<TCardButton*>(widget()); }
 };
 
-// Installed as the program loads: a button's interface is made, and kept, at the first change of
-// its text, before any spoken name is set.
+// Installed as the program loads, before any card button is made: an object keeps the interface it
+// was first given.
 [[maybe_unused]] const bool Installed = (UseAccessible<TCardButton, TCardAccessible>(), true);
+
+void Tell(TCardButton* Button, QAccessible::Event Kind)
+{
+    QAccessibleEvent Event(Button, Kind);
+    QAccessible::updateAccessibility(&Event);
+}
 
 } // namespace
 
-void SetCardTexts(TCardButton* Button, const QString& Face, const QString& Spoken)
+void SetCardTexts(TCardButton* Button, const QString& Face, const QString& Spoken, const QString& Explanation)
 {
-    // The face's label is decoration, left out of what a reader walks: named once, it tells of
-    // no change of its text.
-    if (QLabel* Face = Button->FaceLabel(); Face && Face->accessibleName().isEmpty())
-        Face->setAccessibleName(QStringLiteral("face"));
-    const bool NameChanges = Button->property(SpokenName).toString() != Spoken;
+    const QVariant Before = Button->property(SpokenName);
+    const bool Renamed = Before.toString() != Spoken;
+    const bool Explained = Button->toolTip() != Explanation;
+    Button->setCardText(Face);
     Button->setProperty(SpokenName, Spoken);
-    if (Button->text() != Face) {
-        // The button tells of its new text, and the message now carries the new spoken name.
-        Button->setCardText(Face);
-    } else if (NameChanges) {
-        QAccessibleEvent Event(Button, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&Event);
-    }
+    if (Explained)
+        Button->setToolTip(Explanation);
+    // A new card's texts are no change: a reader meets the card with them.
+    if (!Before.isValid())
+        return;
+    if (Renamed)
+        Tell(Button, QAccessible::NameChanged);
+    if (Explained)
+        Tell(Button, QAccessible::DescriptionChanged);
 }

@@ -83,7 +83,7 @@ TPagesOutOfSight::~TPagesOutOfSight()
     FTabs->show();
 }
 
-std::unique_ptr<TPlayer> TDM::CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPara)
+std::unique_ptr<TPlayer> TDM::CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPara, int Index, bool Current)
 {
     setPlayers(Players() + 1);
     const int N = Players();
@@ -94,7 +94,8 @@ std::unique_ptr<TPlayer> TDM::CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPa
     auto* Layout = new QVBoxLayout(Tab);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
-    const int Index = ttcPara->addTab(Tab, Number);
+    // Inserted before the current tab, a tab leaves it current.
+    ttcPara->insertTab(Index, Tab, Number);
     // The tab shows the number; a screen reader says whose page it is.
     ttcPara->tabBar()->setAccessibleTabName(Index, QStringLiteral("Player ") + Number);
     const double Q = ttcPara->width() / 4.0;
@@ -169,6 +170,7 @@ std::unique_ptr<TPlayer> TDM::CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPa
     Player->setInfoBonSci(Credit[4]);
     Player->Card_work();
 
-    ttcPara->setCurrentWidget(Tab);
+    if (Current)
+        ttcPara->setCurrentWidget(Tab);
     return Player;
 }

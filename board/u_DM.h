@@ -32,11 +32,11 @@ public:
     int Players() const { return FPlayers; }
     void setPlayers(int Value) { FPlayers = Value; }
 
-    // Numbers the player, appends its tab to ttcPara, builds the page, binds, prices and draws
-    // its ledger and makes the tab current; its card buttons come with the first redraw in sight
-    // (see TPlayer). The first page of a run fixes the card-button width, measured on ttcPara,
-    // which must therefore be on screen by then.
-    std::unique_ptr<TPlayer> CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPara);
+    // Numbers the player, inserts its tab into ttcPara at Index, builds the page, binds, prices
+    // and draws its ledger and, when Current, makes the tab current; its card buttons come with
+    // the first redraw in sight (see TPlayer). The first page of a run fixes the card-button
+    // width, measured on ttcPara, which must therefore be on screen by then.
+    std::unique_ptr<TPlayer> CreatePlayer(TCardHost* frmPara, QTabWidget* ttcPara, int Index, bool Current);
 
 private:
     void DataModuleCreate() { setPlayers(0); }

@@ -81,14 +81,14 @@ TFitLabel::TFitLabel(QWidget* Parent)
 
 QString TFitLabel::ShownText() const
 {
-    return buddy() ? QString(text()).replace(QLatin1String("&&"), QLatin1String("&")) : text();
+    return buddy() ? DrawnText().replace(QLatin1String("&&"), QLatin1String("&")) : DrawnText();
 }
 
 QFont TFitLabel::FittedFont() const
 {
     const QSize Box = contentsRect().size();
-    if (text() != FFitText || font() != FFitBase || Box != FFitBox) {
-        FFitText = text();
+    if (DrawnText() != FFitText || font() != FFitBase || Box != FFitBox) {
+        FFitText = DrawnText();
         FFitBase = font();
         FFitBox = Box;
         FFitFont = FittingFont(font(), {ShownText()}, Box);
@@ -103,5 +103,5 @@ void TFitLabel::paintEvent(QPaintEvent*)
     int Flags = int(alignment());
     if (buddy())
         Flags |= Qt::TextShowMnemonic;
-    style()->drawItemText(&Painter, contentsRect(), Flags, palette(), isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&Painter, contentsRect(), Flags, palette(), isEnabled(), DrawnText(), foregroundRole());
 }

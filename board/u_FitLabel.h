@@ -22,6 +22,8 @@ public:
     QString ShownText() const;
 
 protected:
+    // The text it draws: its own, or that of the widget it shows the text of.
+    virtual QString DrawnText() const { return text(); }
     void paintEvent(QPaintEvent* Event) override;
 
 private:

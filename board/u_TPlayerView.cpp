@@ -93,15 +93,6 @@ QString CardText(int id, int Price, CardState State)
     return State == CardState::Owned ? CardCaption(id) : PricedText(Price, id);
 }
 
-// The tooltip, and what a screen reader reads on demand.
-void Explain(TCardButton* Button, const QString& Text)
-{
-    if (Button->toolTip() == Text)
-        return;
-    Button->setToolTip(Text);
-    Button->setAccessibleDescription(Text);
-}
-
 // The three columns differ only in these values.
 void Place(TCardButton* Button, int x, int y, TCardButton::Handler OnClick, bool Enabled)
 {
@@ -233,7 +224,6 @@ TCardButton* TPlayer::CreateCardButton(int id, int y)
     const int Width = Zoomed(FOwner->ButtonWidth());
     auto* Button = new TCardButton(FScrollBox->widget(), FOwner);
     Button->setObjectName(QStringLiteral("card_") + QString::number(id));
-    Button->setText(CardCaption(id));
     Button->setGeometry(Width, y, Width, Zoomed(CardButtonHeight));
     Button->setTag(id);
     Button->setTagFloat(static_cast<float>(FPlayer));
@@ -259,15 +249,15 @@ TPlayer::TCardTextsFrom TPlayer::CardTextsFrom(int id) const
             .BonusFromOwned = BonusFromOwned};
 }
 
-// The face label always repeats the button's text, and the spoken name says the same in words.
+// The spoken name says in words what the face shows; the explanation is the tooltip.
 void TPlayer::ShowCardTexts(TCardButton* Button, int id)
 {
     const TCardTextsFrom From = CardTextsFrom(id);
     if (From == FCardTextsFrom[id])
         return;
     FCardTextsFrom[id] = From;
-    SetCardTexts(Button, CardText(id, From.Price, From.State), SpokenName(id, From.Price, From.State));
-    Explain(Button, Explanation(id).join(QLatin1Char('\n')));
+    SetCardTexts(Button, CardText(id, From.Price, From.State), SpokenName(id, From.Price, From.State),
+                 Explanation(id).join(QLatin1Char('\n')));
 }
 
 void TPlayer::PlaceOwned(TCardButton* Button, int y)

@@ -6,7 +6,7 @@
 // Ledgers without pages: what a game of ledgers alone is made of.
 class TGame::TNoPages : public TGamePages {
 public:
-    std::unique_ptr<TPlayer> CreatePlayer(int Number) override
+    std::unique_ptr<TPlayer> CreatePlayer(int Number, int) override
     {
         auto Player = std::make_unique<TPlayer>();
         Player->setPlayer(Number);
@@ -55,6 +55,8 @@ TGame::~TGame()
 void TGame::Start(const std::optional<TSavedGame>& Saved)
 {
     if (Saved) {
+        // No page change reaches the game before its history starts.
+        const TPagesWhile<&TGamePages::Rebuilding> Quiet(*FPages);
         const TPagesWhile<&TGamePages::BuildingOutOfSight> OutOfSight(*FPages);
         RestorePlayers(*Saved);
     } else {
@@ -85,11 +87,13 @@ void TGame::RestorePlayers(const TSavedGame& Saved)
         FCurrentPlayer->Card_work();
     }
     FPurchaseLock = Saved.PurchaseLock;
+    // Built out of sight, the pages are shown at once: the last one.
+    FPages->ShowPage(CurrentIndex());
 }
 
 void TGame::MakePlayer(int Number)
 {
-    oblPlayer.push_back(FPages->CreatePlayer(Number));
+    oblPlayer.push_back(FPages->CreatePlayer(Number, int(oblPlayer.size())));
     FLastNumber = Number;
     FCurrentPlayer = oblPlayer.back().get();
 }
@@ -389,10 +393,19 @@ void TGame::OpenGame(const TSavedGame& Game, const QString& Name)
         // Out of sight, the tab bar is laid out once, not after every tab that goes or comes.
         const TPagesWhile<&TGamePages::Rebuilding> Quiet(*FPages);
         const TPagesWhile<&TGamePages::BuildingOutOfSight> OutOfSight(*FPages);
-        DropPlayers(0);
+        // The new pages come before the old ones, which go after the last new page is shown:
+        // the page shown changes once. Pages that went first, or came after the page shown,
+        // would each make another page the one shown, and a screen reader would hear every tab
+        // selected in turn.
+        std::vector<std::unique_ptr<TPlayer>> Old = std::move(oblPlayer);
+        oblPlayer.clear();
         ++FGeneration;
         FLastNumber = 0;
         RestorePlayers(Game);
+        while (!Old.empty()) {
+            FPages->RemovePlayer(std::move(Old.back()));
+            Old.pop_back();
+        }
     }
     FCurrentPlayer->Card_work();
     Stepped(QStringLiteral("Open ") + Name, TChange::Opened);

@@ -23,8 +23,9 @@
 
 class TGamePages {
 public:
-    // A new ledger numbered Number with its page, priced and drawn; its page is shown.
-    virtual std::unique_ptr<TPlayer> CreatePlayer(int Number) = 0;
+    // A new ledger numbered Number with its page at Index (tab order), priced and drawn; its
+    // page is shown, unless pages are being built out of sight.
+    virtual std::unique_ptr<TPlayer> CreatePlayer(int Number, int Index) = 0;
     // The ledger goes, then its page: the ledger owns the card buttons that sit on the page.
     virtual void RemovePlayer(std::unique_ptr<TPlayer> Player) = 0;
     // The page at Index (tab order) is shown, without telling the game.

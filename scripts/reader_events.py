@@ -12,7 +12,14 @@ exe = sys.argv[1]
 home = tempfile.mkdtemp()
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + '/.config', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
            QT_ACCESSIBILITY='1', QT_QPA_PLATFORM='xcb')
+# Events of each kind since the last step began, of every object: what a reader has to sift.
+counted = ('object:property-change:accessible-name', 'object:property-change:accessible-description',
+           'object:state-changed:selected')
+counts = {}
 def on_event(e):
+    for kind in counted:
+        if e.type.startswith(kind):
+            counts[kind] = counts.get(kind, 0) + 1
     try:
         src = e.source
         role = src.get_role_name()
@@ -23,6 +30,8 @@ def on_event(e):
         return
     if e.type.startswith('object:property-change:accessible-name') and role not in ('notification', 'push button', 'dialog', 'frame'):
         return
+    if e.type.startswith(('object:state-changed:selected', 'object:property-change:accessible-description')):
+        return
     line = '%s detail1=%s role=%s name=%r' % (e.type, e.detail1, role, name)
     if e.type.startswith('window:'):
         try:
@@ -32,7 +41,8 @@ def on_event(e):
     print(line, flush=True)
 
 listener = Atspi.EventListener.new(on_event)
-for kind in ('object:state-changed:showing', 'object:property-change:accessible-name', 'window:activate', 'focus:'):
+for kind in ('object:state-changed:showing', 'object:state-changed:selected', 'object:property-change:accessible-name',
+             'object:property-change:accessible-description', 'window:activate', 'focus:'):
     listener.register(kind)
 
 app_proc = subprocess.Popen([exe], env=env)
@@ -96,8 +106,10 @@ def act(obj, name):
 
 def step(title, fn):
     print('--- ' + title, flush=True)
+    counts.clear()
     fn()
     pump(0.8)
+    print('COUNT ' + ', '.join('%s=%d' % (kind.split(':')[-1], counts.get(kind, 0)) for kind in counted), flush=True)
 
 from Xlib import X, XK, display as xdisplay
 from Xlib.ext import xtest
@@ -151,5 +163,16 @@ step('focus the window', focus_window)
 step('Ctrl+B (fill)', lambda: key(ord('b')))
 step('Ctrl+Z (undo)', lambda: key(ord('z')))
 step('Ctrl+Y (redo)', lambda: key(ord('y')))
+step('Add player', lambda: act(by_name('Add player', 'push button'), 'Press'))
+# A game of five players, one of them with a card, handed to the running copy as a second start
+# would hand it.
+game = os.path.join(home, 'Five players.quorvane')
+with open(game, 'w') as f:
+    f.write('[main]\nplayer_num=5\n' + ''.join('[player%d]\n' % i for i in range(5)) + 'card9=1\n')
+def open_game():
+    subprocess.run([exe, game], env=env, timeout=30)
+    # The running copy opens it as the file arrives.
+    pump(2)
+step('Open game of 5 players', open_game)
 app_proc.terminate()
 app_proc.wait()

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QString>
 
 class ReaderEvents {
 public:
@@ -18,6 +19,14 @@ public:
     int Count(QAccessible::Event Kind, const QObject* Object) const;
     // How many events of this kind were sent for Ancestor and the objects below it.
     int CountWithin(QAccessible::Event Kind, const QObject* Ancestor) const;
+    // How many events of this kind were sent for objects of this class, and of this object name
+    // when one is given, as they were when they sent it.
+    int CountFrom(QAccessible::Event Kind, const QString& Class, const QString& Name = {}) const;
+    // How many events of this kind were sent, for whatever object.
+    int Count(QAccessible::Event Kind) const;
+    // What was sent, a line for each kind of event and of sender, numbers in object names left
+    // out: "NameChanged TCardButton card_#: 51".
+    QString Tally() const;
     // Forgets what was recorded so far.
     void Clear() { FEvents.clear(); }
 
@@ -27,6 +36,7 @@ private:
     struct Sent {
         QAccessible::Event Kind;
         const QObject* Object;
+        QString Sender; // class and object name, which outlive the object
     };
     QList<Sent> FEvents;
     QAccessible::UpdateHandler FOldHandler;

@@ -7,6 +7,7 @@
 #include "Fixture.h"
 
 #include "board/u_FaceColours.h"
+#include "board/u_FitLabel.h"
 #include "board/u_FocusFrame.h"
 
 #include <QApplication>

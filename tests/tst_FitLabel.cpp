@@ -33,11 +33,11 @@ QStringList Overflowing(QWidget* Window)
 {
     QStringList Found;
     for (QLabel* Label : Window->findChildren<QLabel*>()) {
-        if (!Label->isVisibleTo(Window) || Label->text().isEmpty())
-            continue;
         auto* Fit = qobject_cast<TFitLabel*>(Label);
-        const QFontMetricsF Metrics(Fit ? Fit->FittedFont() : Label->font());
         const QString Text = Fit ? Fit->ShownText() : Label->text();
+        if (!Label->isVisibleTo(Window) || Text.isEmpty())
+            continue;
+        const QFontMetricsF Metrics(Fit ? Fit->FittedFont() : Label->font());
         const QRect Box = Label->contentsRect();
         if (Metrics.horizontalAdvance(Text) > Box.width() || Metrics.height() > Box.height())
             Found << Label->objectName() + QStringLiteral(": ") + Text;

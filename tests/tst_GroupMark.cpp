@@ -106,18 +106,18 @@ void TestGroupMark::everyFaceShowsItsGroups()
     if (!Button) {
         Button = new TCardButton(&Holder, Main);
         Button->setGeometry(0, 0, qRound(Main->ButtonWidth()), CardButtonHeight);
-        Button->setText(QStringLiteral("280) Cult. Ascendancy \u2022\u2022\u2022"));
+        Button->setCardText(QStringLiteral("280) Cult. Ascendancy \u2022\u2022\u2022"));
         PaintCardFace(Button, quint8(scheme));
         Holder.show();
     }
-    const QString Caption = Button->text();
+    const QString Caption = Button->CardText();
     const QList<TFaceMark> Marks = FaceMarks(quint8(scheme), Button->size());
     const SchemeGroups Pair = GroupsOfScheme(quint8(scheme));
     QCOMPARE(Marks.size(), Pair.First == Pair.Second ? 1 : 2);
     QCOMPARE(Marks.first().Group, Pair.First);
     QCOMPARE(Marks.last().Group, Pair.Second);
 
-    auto* Label = qobject_cast<TFitLabel*>(Button->FaceLabel());
+    TFitLabel* Label = Button->FaceLabel();
     for (const bool Enabled : {true, false}) {
         Button->setEnabled(Enabled);
         const QImage Shot = Button->grab().toImage();
@@ -130,8 +130,8 @@ void TestGroupMark::everyFaceShowsItsGroups()
             QVERIFY(!Label->contentsRect().intersects(Mark.Box));
         }
     }
-    // The caption is the button's own text, still whole in the room left beside the marks.
-    QCOMPARE(Label->text(), Caption);
+    // The caption is the card's text, still whole in the room left beside the marks.
+    QCOMPARE(Label->ShownText(), Caption);
     QVERIFY(QFontMetricsF(Label->FittedFont()).horizontalAdvance(Label->ShownText()) <= Label->contentsRect().width());
 }
 

@@ -13,6 +13,7 @@
 #include "windows/u_GrowingWindow.h"
 #include "windows/u_Zoom.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QtMath>
 #include <QScreen>
@@ -163,6 +164,8 @@ void TestGrowingWindow::scoreboardIsAPanelOfAFullWindow()
     QWidget* Panel = Child<QWidget>(Main, "frmScoreboard");
     QVERIFY(!Panel->isWindow());
     QVERIFY(Panel->isVisible());
+    // A screen reader meets it as a panel of the window while docked, as a window of its own beside.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Panel)->role(), QAccessible::Pane);
     // Beside the board on a landscape screen, below it on a portrait one; never over it.
     const QRect Window(QPoint(), Main->size());
     QVERIFY(Window.contains(Panel->geometry()));
@@ -186,6 +189,7 @@ void TestGrowingWindow::scoreboardIsAPanelOfAFullWindow()
     SetState(Qt::WindowNoState);
     QVERIFY(Panel->isWindow());
     QVERIFY(Panel->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(Panel)->role(), QAccessible::Window);
     QVERIFY(!Panel->frameGeometry().intersects(Main->frameGeometry()));
     QVERIFY(Main->screen()->availableGeometry().contains(Panel->frameGeometry()));
 }

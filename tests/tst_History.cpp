@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 
+#include "board/u_FitLabel.h"
 #include "state/u_GameStore.h"
 #include "state/u_History.h"
 #include "state/u_StateFile.h"
@@ -78,7 +79,7 @@ QStringList TestHistory::Screen()
             Shown << LabelText(Main, QStringLiteral("labBonus%1_%2").arg(k).arg(N));
         for (int Card = 1; Card <= CardCount; ++Card) {
             const TCardButton* Face = CardOf(Main, Player->Player(), Card);
-            Shown << QStringLiteral("%1 %2,%3 %4").arg(Face->FaceLabel()->text()).arg(Face->x()).arg(Face->y()).arg(Face->isEnabled());
+            Shown << QStringLiteral("%1 %2,%3 %4").arg(Face->FaceLabel()->ShownText()).arg(Face->x()).arg(Face->y()).arg(Face->isEnabled());
         }
     }
     Shown << QString::fromUtf8(StateText(SavedGame(Main->Players(), Button("btnLock")->isChecked())));

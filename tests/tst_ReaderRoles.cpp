@@ -3,6 +3,9 @@
 // through QAccessible as a reader reads them.
 
 #include "Fixture.h"
+#include "ReaderEvents.h"
+
+#include "state/u_GameFile.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +24,8 @@ private slots:
     void tabPressShowsItsPage();
     void cardInformationIsNamedAfterItsCard_data();
     void cardInformationIsNamedAfterItsCard();
+    void readerIsToldOnlyWhatItCanMeet_data();
+    void readerIsToldOnlyWhatItCanMeet();
 
 private:
     QAccessibleInterface* Tab(int Index)
@@ -140,6 +145,58 @@ void TestReaderRoles::cardInformationIsNamedAfterItsCard()
     QCOMPARE(Read->text(QAccessible::Description), Rule.isEmpty() ? heard : heard + '\n' + Rule);
     // The caption stays the program's.
     QCOMPARE(App->Info.windowTitle(), QStringLiteral("Quorvane - Ver. 1.8.0.0"));
+}
+
+void TestReaderRoles::readerIsToldOnlyWhatItCanMeet_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("names"); // name changes of every kind, told over the step
+    // The new tab's name, the new page's nine bar labels and its two bars, and the announcement.
+    QTest::newRow("Add player") << "add" << 18;
+    // Five pages go and five come, their tabs named, one renamed; the last page is shown.
+    QTest::newRow("Open game of 5 players") << "open" << 87;
+}
+
+// A screen reader meets the page shown after the step, its tab selected once, and its cards with
+// their names and explanations as they are: none of them tells of a change, nor do the faces'
+// labels, which a reader never meets.
+void TestReaderRoles::readerIsToldOnlyWhatItCanMeet()
+{
+    QFETCH(QString, step);
+    QFETCH(int, names);
+    FocusOn();
+    auto* Add = Child<QPushButton>(Main, "btnAdd");
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(Add, Qt::LeftButton);
+    QTest::mouseClick(CardOf(Main, 4, 9), Qt::LeftButton);
+    const QString Path = Home.Documents() + QStringLiteral("/Five players.quorvane");
+    if (step == "open") {
+        QTest::mouseClick(Add, Qt::LeftButton);
+        Main->Game().RenamePlayer(1, QStringLiteral("Anna"));
+        QVERIFY(WriteGameFile(Path, Main->Game().Saved()));
+    }
+
+    const ReaderEvents Told;
+    if (step == "add")
+        QTest::mouseClick(Add, Qt::LeftButton);
+    else
+        Main->OpenGameFile(Path);
+    QCOMPARE(Main->CurrentPlayer()->Player(), 5);
+    const QByteArray Tally = Told.Tally().toUtf8();
+    QVERIFY2(Told.Count(QAccessible::Selection, Child<QTabWidget>(Main, "tacMain")->tabBar()) == 1, Tally);
+    QVERIFY2(Told.CountFrom(QAccessible::NameChanged, "TCardButton") == 0, Tally);
+    QVERIFY2(Told.CountFrom(QAccessible::DescriptionChanged, "TCardButton") == 0, Tally);
+    QVERIFY2(Told.CountFrom(QAccessible::NameChanged, "TFitLabel", "face") == 0, Tally);
+    QVERIFY2(Told.Count(QAccessible::NameChanged) == names, Tally);
+
+    // What the reader meets is the page as it stands.
+    TCardButton* Pottery = CardOf(Main, 5, 9);
+    QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Pottery);
+    QCOMPARE(Read->text(QAccessible::Name), QStringLiteral("Pottery, 60, available"));
+    QVERIFY(!Pottery->toolTip().isEmpty());
+    QCOMPARE(Read->text(QAccessible::Description), Pottery->toolTip());
+    QCOMPARE(Tab(4)->text(QAccessible::Name), QStringLiteral("Player 5"));
+    QVERIFY(Tab(4)->state().selected);
 }
 
 QTEST_MAIN(TestReaderRoles)

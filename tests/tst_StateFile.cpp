@@ -4,6 +4,7 @@
 
 #include "Fixture.h"
 
+#include "board/u_FitLabel.h"
 #include "state/u_GameStore.h"
 #include "state/u_IniText.h"
 #include "state/u_ProfileValue.h"
@@ -235,7 +236,7 @@ void TestStateFile::roundTripKeepsOwnedCardsCreditsAndLock()
     // The first player's page shows the stored credits, not the sums its cards gave.
     QCOMPARE(LabelText(Main, "labBonus1_1"), QStringLiteral("Art: 40"));
     QCOMPARE(LabelText(Main, "labBonus2_1"), QStringLiteral("Civ: -5"));
-    QCOMPARE(CardOf(Main, 1, 16)->text(), QStringLiteral("0) Coinage \u2022"));
+    QCOMPARE(CardOf(Main, 1, 16)->CardText(), QStringLiteral("0) Coinage \u2022"));
     // Owned cards were added in ascending id and keep that order at the top.
     QCOMPARE(CardOf(Main, 1, 1)->y(), 0);
     QCOMPARE(CardOf(Main, 1, 3)->y(), 24);
@@ -406,7 +407,7 @@ QStringList Screen(TfrmMain* Main)
                          .arg(R.y())
                          .arg(R.width())
                          .arg(R.height())
-                         .arg(Button->text(), Button->FaceLabel()->text())
+                         .arg(Button->CardText(), Button->FaceLabel()->ShownText())
                          .arg(Button->isEnabled())
                          .arg(Button->isVisibleTo(Page));
         }

@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "ReaderEvents.h"
 
+#include "board/u_FitLabel.h"
 #include "catalogue/u_Function.h"
 
 #include <algorithm>
@@ -56,8 +57,8 @@ void TestTPlayerView::freshBoard()
     for (int id = 1; id <= CardCount; ++id) {
         TCardButton* Button = CardOf(Main, 1, id);
         QCOMPARE(Button->geometry(), QRect(0, (id - 1) * 24, Width(), 24));
-        QCOMPARE(Button->text(), QString::number(Cards[id].Cost) + QStringLiteral(") ") + CardCaption(id));
-        QCOMPARE(Button->FaceLabel()->text(), Button->text());
+        QCOMPARE(Button->CardText(), QString::number(Cards[id].Cost) + QStringLiteral(") ") + CardCaption(id));
+        QCOMPARE(Button->FaceLabel()->ShownText(), QString(Button->CardText()).replace("&&", "&"));
         QVERIFY(Button->isEnabled());
         QVERIFY(Button->isVisible());
         QCOMPARE(Button->Tag(), id);
@@ -78,15 +79,15 @@ void TestTPlayerView::clicksMoveCardsBetweenColumns()
 {
     QTest::mouseClick(CardOf(Main, 1, 9), Qt::LeftButton);
     QCOMPARE(Column(9), qRound(Main->ButtonWidth() / 2));
-    QCOMPARE(CardOf(Main, 1, 9)->text(), QStringLiteral("60) Pottery \u2022"));
+    QCOMPARE(CardOf(Main, 1, 9)->CardText(), QStringLiteral("60) Pottery \u2022"));
     QCOMPARE(LabelText(Main, "labInfo4_1"), QStringLiteral("Cost: 60"));
     QCOMPARE(LabelText(Main, "labInfo1_1"), QStringLiteral("Cards: 0/51"));
 
     QTest::mouseClick(Child<QPushButton>(Main, "btnBuyConfirm"), Qt::LeftButton);
     TCardButton* Pottery = CardOf(Main, 1, 9);
     QCOMPARE(Pottery->pos(), QPoint(Width(), 0));
-    QCOMPARE(Pottery->text(), QStringLiteral("Pottery \u2022"));
-    QCOMPARE(Pottery->FaceLabel()->text(), Pottery->text());
+    QCOMPARE(Pottery->CardText(), QStringLiteral("Pottery \u2022"));
+    QCOMPARE(Pottery->FaceLabel()->ShownText(), Pottery->CardText());
     QCOMPARE(LabelText(Main, "labInfo1_1"), QStringLiteral("Cards: 1/50"));
     QCOMPARE(LabelText(Main, "labInfo2_1"), QStringLiteral("Points: 1"));
     QCOMPARE(LabelText(Main, "labInfo4_1"), QStringLiteral("Cost: 0"));
@@ -94,14 +95,14 @@ void TestTPlayerView::clicksMoveCardsBetweenColumns()
     QCOMPARE(LabelText(Main, "labBonus3_1"), QStringLiteral("Cra: 10"));
     // Cheaper cards move up: Cloth Making (Crafts) now costs 40 and leads the available cards.
     QCOMPARE(CardOf(Main, 1, 1)->pos(), QPoint(0, 24));
-    QCOMPARE(CardOf(Main, 1, 1)->text(), QStringLiteral("40) Cloth Making \u2022"));
-    QCOMPARE(CardOf(Main, 1, 19)->text(), QStringLiteral("100) Agriculture \u2022\u2022"));
+    QCOMPARE(CardOf(Main, 1, 1)->CardText(), QStringLiteral("40) Cloth Making \u2022"));
+    QCOMPARE(CardOf(Main, 1, 19)->CardText(), QStringLiteral("100) Agriculture \u2022\u2022"));
 
     // An owned card goes back to the available column when clicked.
     QTest::mouseClick(Pottery, Qt::LeftButton);
     QCOMPARE(Column(9), 0);
     QCOMPARE(LabelText(Main, "labBonus3_1"), QStringLiteral("Cra: 0"));
-    QCOMPARE(CardOf(Main, 1, 1)->text(), QStringLiteral("50) Cloth Making \u2022"));
+    QCOMPARE(CardOf(Main, 1, 1)->CardText(), QStringLiteral("50) Cloth Making \u2022"));
 }
 
 void TestTPlayerView::enabledFollowsPriceAndTreasury_data()
@@ -134,7 +135,7 @@ void TestTPlayerView::enabledFollowsPriceAndTreasury()
     Ledger()->Card_show();
     QCOMPARE(CardOf(Main, 1, 1)->isEnabled(), enabled);
     if (crafts == 60)
-        QCOMPARE(CardOf(Main, 1, 1)->text(), QStringLiteral("0) Cloth Making \u2022"));
+        QCOMPARE(CardOf(Main, 1, 1)->CardText(), QStringLiteral("0) Cloth Making \u2022"));
     QCOMPARE(LabelText(Main, "labInfo3_1"), QStringLiteral("Treasury: ") + QString::number(treasury));
 }
 
@@ -191,9 +192,9 @@ void TestTPlayerView::faceAndAccessibleNameFollowTheText()
     Ledger()->Card_add(6);
     for (int id = 1; id <= CardCount; ++id) {
         TCardButton* Button = CardOf(Main, 1, id);
-        QCOMPARE(Button->FaceLabel()->text(), Button->text());
+        QCOMPARE(Button->FaceLabel()->ShownText(), QString(Button->CardText()).replace("&&", "&"));
     }
-    QCOMPARE(CardOf(Main, 1, 13)->text(), QStringLiteral("80) Drama && Poetry \u2022"));
+    QCOMPARE(CardOf(Main, 1, 13)->CardText(), QStringLiteral("80) Drama && Poetry \u2022"));
     // A screen reader hears the name, with the doubled ampersand read as one, the price and the column.
     const auto Spoken = [this](int Card) {
         return QAccessible::queryAccessibleInterface(CardOf(Main, 1, Card))->text(QAccessible::Name);
@@ -211,9 +212,9 @@ void TestTPlayerView::faceAndAccessibleNameFollowTheText()
 void TestTPlayerView::everyPricedCaptionFitsItsButton()
 {
     for (int id = 1; id <= CardCount; ++id) {
-        QLabel* Face = CardOf(Main, 1, id)->FaceLabel();
-        const int Needed = Face->fontMetrics().horizontalAdvance(QString(Face->text()).replace("&&", "&"));
-        QVERIFY2(Needed <= Face->width(), qPrintable(Face->text()));
+        TFitLabel* Face = CardOf(Main, 1, id)->FaceLabel();
+        const int Needed = Face->fontMetrics().horizontalAdvance(Face->ShownText());
+        QVERIFY2(Needed <= Face->width(), qPrintable(Face->ShownText()));
     }
 }
 
@@ -286,7 +287,7 @@ void ExpectTooltipsAgreeWithFaces(QWidget* Main, const TPlayer& Ledger)
         const QString Tip = Button->toolTip();
         QCOMPARE(QAccessible::queryAccessibleInterface(Button)->text(QAccessible::Description), Tip);
         const QStringList Lines = Tip.split(QLatin1Char('\n'));
-        const QString Face = Button->FaceLabel()->text();
+        const QString Face = Button->FaceLabel()->ShownText();
         if (Ledger.Card_bought(id)) {
             QCOMPARE(Lines.first(), CardName(id) + QStringLiteral(": Owned"));
             continue;
@@ -367,14 +368,14 @@ void TestTPlayerView::drawOnceDrawsWhenTheLastOneGoes()
         QCOMPARE(Ledger()->CardAt(1), 9);
         QCOMPARE(Column(9), 0);
         QCOMPARE(Column(1), 0);
-        QCOMPARE(CardOf(Main, 1, 1)->text(), QStringLiteral("50) Cloth Making \u2022"));
+        QCOMPARE(CardOf(Main, 1, 1)->CardText(), QStringLiteral("50) Cloth Making \u2022"));
         QCOMPARE(LabelText(Main, "labInfo1_1"), QStringLiteral("Cards: 0/51"));
         QCOMPARE(LabelText(Main, "labBonus3_1"), QStringLiteral("Cra: 0"));
     }
     QCOMPARE(CardOf(Main, 1, 9)->pos(), QPoint(Width(), 0));
-    QCOMPARE(CardOf(Main, 1, 9)->FaceLabel()->text(), QStringLiteral("Pottery \u2022"));
+    QCOMPARE(CardOf(Main, 1, 9)->FaceLabel()->ShownText(), QStringLiteral("Pottery \u2022"));
     QCOMPARE(CardOf(Main, 1, 1)->pos(), QPoint(qRound(Main->ButtonWidth() / 2), 24));
-    QCOMPARE(CardOf(Main, 1, 1)->FaceLabel()->text(), QStringLiteral("40) Cloth Making \u2022"));
+    QCOMPARE(CardOf(Main, 1, 1)->FaceLabel()->ShownText(), QStringLiteral("40) Cloth Making \u2022"));
     QCOMPARE(LabelText(Main, "labInfo1_1"), QStringLiteral("Cards: 1/50"));
     QCOMPARE(LabelText(Main, "labBonus3_1"), QStringLiteral("Cra: 10"));
     // Afterwards every change is drawn at once again.
@@ -424,7 +425,7 @@ QStringList TestTPlayerView::PageInSight(int Number)
                      .arg(R.y())
                      .arg(R.width())
                      .arg(R.height())
-                     .arg(Button->text(), Button->FaceLabel()->text(), Button->accessibleName())
+                     .arg(Button->CardText(), Button->FaceLabel()->ShownText(), Button->accessibleName())
                      .arg(Button->isEnabled())
                      .arg(Button->isVisible())
                      .arg(Button->TagFloat())

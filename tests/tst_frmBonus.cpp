@@ -93,12 +93,12 @@ void TestFrmBonus::slidersChangeNothingUntilClose()
         Slider("trbCiv")->setSliderDown(false);
         QCOMPARE(Player->BonCiv(), 0);
         QCOMPARE(LabelText(Main, "labBonus2_1"), QStringLiteral("Civ: 0"));
-        QCOMPARE(CardOf(Main, 1, 4)->text(), QStringLiteral("50) Urbanism \u2022"));
+        QCOMPARE(CardOf(Main, 1, 4)->CardText(), QStringLiteral("50) Urbanism \u2022"));
         Click("btnClose");
     });
     QCOMPARE(Player->Credits(), (GroupCredits{35, 120, 0, 0, 0}));
     QCOMPARE(LabelText(Main, "labBonus2_1"), QStringLiteral("Civ: 120"));
-    QCOMPARE(CardOf(Main, 1, 4)->text(), QStringLiteral("0) Urbanism \u2022"));
+    QCOMPARE(CardOf(Main, 1, 4)->CardText(), QStringLiteral("0) Urbanism \u2022"));
 }
 
 void TestFrmBonus::closeBoxDropsTheEdits()

@@ -313,16 +313,16 @@ void TestFrmMain::extremeCreditsMakeCardsDearNeverFree()
     }
     StartProgram();
     TCardButton* Music = CardOf(Main, 1, 14); // Arts
-    QVERIFY(Music->text().startsWith(QStringLiteral("2147483647) ")));
+    QVERIFY(Music->CardText().startsWith(QStringLiteral("2147483647) ")));
     QVERIFY(!Music->isEnabled());
-    QVERIFY(CardOf(Main, 1, 1)->text().startsWith(QStringLiteral("0) "))); // Crafts
+    QVERIFY(CardOf(Main, 1, 1)->CardText().startsWith(QStringLiteral("0) "))); // Crafts
     // Sculpture gives Arts 10 and Civics 5; taking it back stops both at the lower limit.
     Click(CardOf(Main, 1, 3));
     QVERIFY(!Main->CurrentPlayer()->Card_bought(3));
     QCOMPARE(LabelText(Main, "labBonus1_1"), QStringLiteral("Art: -2147483648"));
     QCOMPARE(LabelText(Main, "labBonus2_1"), QStringLiteral("Civ: -2147483648"));
     QCOMPARE(LabelText(Main, "labBonus3_1"), QStringLiteral("Cra: 2147483647"));
-    QVERIFY(CardOf(Main, 1, 3)->text().startsWith(QStringLiteral("2147483647) ")));
+    QVERIFY(CardOf(Main, 1, 3)->CardText().startsWith(QStringLiteral("2147483647) ")));
     Click(CardOf(Main, 1, 1));
     Click(CardOf(Main, 1, 6)); // Masonry, Crafts
     QCOMPARE(LabelText(Main, "labInfo4_1"), QStringLiteral("Cost: 0"));

@@ -45,6 +45,7 @@ private slots:
     void rowMakesItsPlayerCurrent_data();
     void rowMakesItsPlayerCurrent();
     void rowCarriesThePlayersMenu();
+    void readAsATableWithHeaders_data();
     void readAsATableWithHeaders();
 
 private:
@@ -223,12 +224,37 @@ void TestScoreboard::rowCarriesThePlayersMenu()
     QCOMPARE(Child<QTabWidget>(Main, "tacMain")->tabText(1), QStringLiteral("2 Bo"));
 }
 
+void TestScoreboard::readAsATableWithHeaders_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("heard");
+    // Bo owns a card of 1 point and is first.
+    QTest::newRow("number") << 0 << 0 << "Player, 2";
+    QTest::newRow("name") << 0 << 1 << "Name, Bo";
+    QTest::newRow("colour") << 0 << 2 << "Colour, sky blue";
+    QTest::newRow("points") << 0 << 4 << "Points, 1";
+    QTest::newRow("cards") << 0 << 3 << "Cards, 1";
+    QTest::newRow("credit") << 1 << 7 << "Crafts, 0";
+    QTest::newRow("basket") << 1 << 10 << "Basket, 0";
+    // An empty cell is not read as the bare header.
+    QTest::newRow("no name") << 1 << 1 << "Name, none";
+    QTest::newRow("no colour") << 1 << 2 << "Colour, none";
+}
+
 void TestScoreboard::readAsATableWithHeaders()
 {
-    Main->Game().OpenGame(Owning({{}, {35}}), QStringLiteral("table"));
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, heard);
+    Main->Game().OpenGame(Owning({{}, {9}}), QStringLiteral("table"));
     Main->Game().RenamePlayer(1, QStringLiteral("Bo"));
     Main->Game().SetColour(1, TableColour::SkyBlue);
     OpenScoreboard();
+    // A window of its own, not a filler.
+    QAccessibleInterface* Window = QAccessible::queryAccessibleInterface(Child<QWidget>(Main, "frmScoreboard"));
+    QCOMPARE(Window->role(), QAccessible::Window);
+    QCOMPARE(Window->text(QAccessible::Name), QStringLiteral("Scoreboard - Quorvane"));
     QAccessibleInterface* Reader = QAccessible::queryAccessibleInterface(Table());
     QCOMPARE(Reader->role(), QAccessible::Table);
     QCOMPARE(Reader->text(QAccessible::Name), QStringLiteral("Scoreboard"));
@@ -240,16 +266,16 @@ void TestScoreboard::readAsATableWithHeaders()
         Headers << Cells->columnDescription(c);
     QCOMPARE(Headers, (QStringList{"Player", "Name", "Colour", "Cards", "Points", "Arts", "Civics", "Crafts", "Religion",
                                    "Science", "Basket"}));
-    // A cell reads its value and knows its column's header.
-    QAccessibleInterface* Colour = Cells->cellAt(0, 2);
-    QCOMPARE(Colour->text(QAccessible::Name), QStringLiteral("sky blue"));
-    const QList<QAccessibleInterface*> Header = Colour->tableCellInterface()->columnHeaderCells();
+    // A cell reads its column's header and its value, and knows the header as a reader asks it.
+    QAccessibleInterface* Cell = Cells->cellAt(row, column);
+    QCOMPARE(Cell->text(QAccessible::Name), heard);
+    const QList<QAccessibleInterface*> Header = Cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(Header.size(), 1);
-    QCOMPARE(Header[0]->text(QAccessible::Name), QStringLiteral("Colour"));
+    QCOMPARE(Header[0]->text(QAccessible::Name), Headers[column]);
     // Qt makes the header cell anew for each asker and keeps it nowhere: the asker hands it to the
     // cache of accessible interfaces, which is how one is deleted.
-    for (QAccessibleInterface* Cell : Header)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Cell));
+    for (QAccessibleInterface* HeaderCell : Header)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(HeaderCell));
 }
 
 QTEST_MAIN(TestScoreboard)

@@ -140,10 +140,23 @@ private:
     mutable QHash<int, QAccessible::Id> FTabs;
 };
 
+// The scoreboard is a window of its own, or a panel while the main window docks it.
+class TScoreboardAccessible : public QAccessibleWidget {
+public:
+    explicit TScoreboardAccessible(QWidget* Scoreboard)
+        : QAccessibleWidget(Scoreboard, QAccessible::Window)
+    {
+    }
+
+    QAccessible::Role role() const override { return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane; }
+};
+
 QAccessibleInterface* ReaderRoles(const QString& Class, QObject* Object)
 {
     if (Class == QLatin1String("TfrmMain"))
         return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
+    if (Class == QLatin1String("TfrmScoreboard"))
+        return new TScoreboardAccessible(static_cast<QWidget*>(Object));
     if (Class == QLatin1String("QTabBar"))
         return new TTabBarAccessible(static_cast<QTabBar*>(Object));
     return nullptr;

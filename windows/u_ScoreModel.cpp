@@ -100,6 +100,11 @@ QVariant TScoreModel::data(const QModelIndex& Index, int Role) const
         return Column == Colour && Row.Colour != TableColour::None ? QVariant(FSwatches[std::size_t(Row.Colour)]) : QVariant();
     if (Role == Qt::TextAlignmentRole)
         return Column == Name || Column == Colour ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    // Moving between cells, a screen reader hears the column's header with the value: "Points, 12".
+    if (Role == Qt::AccessibleTextRole) {
+        const QString Value = data(Index).toString();
+        return headerData(Column, Qt::Horizontal).toString() + QStringLiteral(", ") + (Value.isEmpty() ? QStringLiteral("none") : Value);
+    }
     if (Role != Qt::DisplayRole)
         return {};
     switch (Column) {

@@ -320,10 +320,10 @@ QString TfrmMain::CardOwners(int Card) const
     return CardOwnersText(FGame->Players(), Card);
 }
 
-std::unique_ptr<TPlayer> TfrmMain::CreatePlayer(int Number)
+std::unique_ptr<TPlayer> TfrmMain::CreatePlayer(int Number, int Index)
 {
     DM->setPlayers(Number - 1);
-    return DM->CreatePlayer(this, tacMain);
+    return DM->CreatePlayer(this, tacMain, Index, !FOutOfSight);
 }
 
 void TfrmMain::RemovePlayer(std::unique_ptr<TPlayer> Player)

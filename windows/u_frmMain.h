@@ -80,7 +80,7 @@ private:
     void RouteCardClick(QObject* Sender, bool Add);
 
     // The pages of the game's players.
-    std::unique_ptr<TPlayer> CreatePlayer(int Number) override;
+    std::unique_ptr<TPlayer> CreatePlayer(int Number, int Index) override;
     void RemovePlayer(std::unique_ptr<TPlayer> Player) override;
     void ShowPage(int Index) override;
     void BuildingOutOfSight(bool Building) override;
