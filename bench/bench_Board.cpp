@@ -55,6 +55,19 @@ void CardClickAndPaint(benchmark::State& State)
 }
 BENCHMARK(CardClickAndPaint);
 
+// A click on a window on screen: the pressed button is painted at once, as Qt does on a press.
+void CardClickShown(benchmark::State& State)
+{
+    ForgetLastRun();
+    Windows App;
+    if (!QTest::qWaitForWindowExposed(&App.Main))
+        State.SkipWithError("the window was never shown");
+    TCardButton* Button = CardOf(&App.Main, 1, 20);
+    for (auto _ : State)
+        QTest::mouseClick(Button, Qt::LeftButton);
+}
+BENCHMARK(CardClickShown);
+
 // Both on a maximised window, where every card is twice as large or more.
 void CardClickMaximised(benchmark::State& State)
 {
