@@ -19,11 +19,12 @@ inline constexpr char GameFileSuffix[] = "quorvane";
 struct TGameFileRead {
     std::optional<TSavedGame> Game; // none when refused
     QString Refusal;                // why it was refused, a sentence; empty when read
+    int Players = 0;                // the players the file names: more than Game holds when too many
 };
 
-// The game in the file at Path, read as a start reads a state file: odd values give what a start
-// would make of them. Refused when Path is missing, a folder or another non-regular file, cannot
-// be read, is over MaxGameFileSize, is not UTF-8 text, or has no [main] section.
+// The game in the file at Path, read and tested as a start reads and tests a state file
+// (InspectStateFile): odd values give what a start would make of them. Refused, with the reason,
+// whatever a start would call no game.
 TGameFileRead ReadGameFile(const QString& Path);
 
 // Writes Game to Path whole or not at all, as a fresh file: nothing of a file already there is

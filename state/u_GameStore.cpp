@@ -27,22 +27,51 @@ QString TGameStore::RecoveryPath()
     return StateFilePath(RecoveryFileName);
 }
 
-// The state file, left by an orderly close, wins. Without one the recovery copy means that the
-// last run was killed. A state file that holds no usable game, or cannot be read, is kept aside
-// under a name that says so: it would otherwise be consumed by this start, or win over a newer
-// game at a later one. What a start makes of such a file stays as it was, unless a good recovery
-// copy can serve instead.
+// The newer of the two games wins, however each file came to be: an orderly close, a killed
+// run, a copy saved over the state file by hand. The other, when it holds another game, is kept
+// aside under a name that says so, and so is a file that holds no game (it would otherwise be
+// consumed by this start, or win over a newer game at a later one) and one with more players
+// than a game can have. All of it is told in one notice. Without a game in either file, a start
+// makes of them what it always made.
 std::optional<TSavedGame> TGameStore::Load()
 {
-    const TStateFileRead State = InspectStateFile(StatePath());
-    FFromStateFile = State.Kind == StateFileKind::Game;
-    if (FFromStateFile)
-        return State.Game;
-    if (State.Kind != StateFileKind::Missing)
-        KeepAside(StatePath());
-    const TStateFileRead Recovery = InspectStateFile(RecoveryPath());
-    if (Recovery.Kind == StateFileKind::Game)
-        return Recovery.Game;
+    const QString StateFile = StatePath();
+    const QString RecoveryFile = RecoveryPath();
+    const TStateFileRead State = InspectStateFile(StateFile);
+    const TStateFileRead Recovery = InspectStateFile(RecoveryFile);
+    QStringList Told;
+    for (const auto& [Read, Path] : {std::pair{&State, StateFile}, std::pair{&Recovery, RecoveryFile}})
+        if (Read->Kind == StateFileKind::Unreadable || Read->Kind == StateFileKind::NoGame)
+            KeepAside(Path, QStringLiteral("unreadable"), QStringLiteral(" held no game that could be read. ") + Read->Refusal, Told);
+    const TStateFileRead* Chosen = nullptr;
+    if (State.Kind == StateFileKind::Game && Recovery.Kind == StateFileKind::Game) {
+        // The same game in both: a close cut short between saving and removing the copy.
+        const bool StateWins = State.Game == Recovery.Game || State.Modified >= Recovery.Modified;
+        Chosen = StateWins ? &State : &Recovery;
+        if (State.Game != Recovery.Game) {
+            const QString& Newer = StateWins ? StateFileName : RecoveryFileName;
+            KeepAside(StateWins ? RecoveryFile : StateFile, QStringLiteral("older"),
+                      QStringLiteral(" held an older game than ") + Newer + QStringLiteral(", which is the one opened."), Told);
+        }
+    } else if (State.Kind == StateFileKind::Game) {
+        Chosen = &State;
+    } else if (Recovery.Kind == StateFileKind::Game) {
+        Chosen = &Recovery;
+    }
+    const QString ChosenPath = Chosen == &State ? StateFile : RecoveryFile;
+    // The players left out stay in the file, which would otherwise be consumed or overwritten.
+    if (Chosen && Chosen->Players > MaxRestoredPlayers)
+        KeepAside(ChosenPath, QStringLiteral("too-many-players"),
+                  QStringLiteral(" holds ") + QString::number(Chosen->Players) + QStringLiteral(" players; a game has at most ") +
+                      QString::number(MaxRestoredPlayers) + QStringLiteral(", and only the first ") +
+                      QString::number(MaxRestoredPlayers) + QStringLiteral(" are opened."),
+                  Told);
+    // The recovery writer removes the state file read once the copy holds the game.
+    FFromStateFile = Chosen == &State && QFileInfo::exists(StateFile);
+    if (!Told.isEmpty())
+        emit Trouble(Told.join(QStringLiteral("\n\n")));
+    if (Chosen)
+        return Chosen->Game;
     if (State.Kind == StateFileKind::NoGame)
         return State.Game;
     if (Recovery.Kind == StateFileKind::NoGame)
@@ -50,16 +79,15 @@ std::optional<TSavedGame> TGameStore::Load()
     return std::nullopt;
 }
 
-void TGameStore::KeepAside(const QString& Path)
+void TGameStore::KeepAside(const QString& Path, const QString& Why, const QString& What, QStringList& Told)
 {
-    const QString Stem = Path + QStringLiteral(".unreadable-") + QDate::currentDate().toString(Qt::ISODate);
+    const QString Stem = Path + QLatin1Char('.') + Why + QLatin1Char('-') + QDate::currentDate().toString(Qt::ISODate);
     QString Aside = Stem;
     for (int n = 2; QFileInfo::exists(Aside) || QFileInfo(Aside).isSymLink(); ++n)
         Aside = Stem + QLatin1Char('-') + QString::number(n);
-    const QString Name = QFileInfo(Path).fileName();
     if (QFile::rename(Path, Aside))
-        emit Trouble(Name + QStringLiteral(" held no game that could be read. It is kept as ") + QFileInfo(Aside).fileName() +
-                     QStringLiteral(" in ") + QDir::toNativeSeparators(QFileInfo(Path).path()) + QLatin1Char('.'));
+        Told << QFileInfo(Path).fileName() + What + QStringLiteral(" It is kept as ") + QFileInfo(Aside).fileName() +
+                    QStringLiteral(" in ") + QDir::toNativeSeparators(QFileInfo(Path).path()) + QLatin1Char('.');
 }
 
 void TGameStore::Started(const TSavedGame& Game)

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -29,8 +30,8 @@ public:
     static QString StatePath();
     static QString RecoveryPath();
 
-    // The game a start begins with: the state file's, left by an orderly close; without one, the
-    // recovery copy's, left by a run that was killed; none for a fresh game.
+    // The game a start begins with: the newer of the state file's, left by an orderly close, and
+    // the recovery copy's, left by a run that was killed; none for a fresh game.
     std::optional<TSavedGame> Load();
     // The game as the start built it. The recovery copy takes it over, and only then does the
     // state file the start read go, so that no moment passes with the game in neither file.
@@ -49,13 +50,14 @@ public:
     void Flush();
 
 signals:
-    // Something the user must know about the files, told once: a state file kept aside.
+    // Something the user must know about the files, told once: files kept aside at start.
     void Trouble(const QString& Message);
     // The running game cannot be written (a message), or can again (empty); told on change only.
     void WriteTrouble(const QString& Message);
 
 private:
-    void KeepAside(const QString& Path);
+    // Renames the file at Path to Path.Why-DATE and adds "NAME What It is kept as ..." to Told.
+    void KeepAside(const QString& Path, const QString& Why, const QString& What, QStringList& Told);
 
     const TRecoveryDisk FDisk;
     std::unique_ptr<TRecoveryWriter> FRecovery;

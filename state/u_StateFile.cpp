@@ -2,6 +2,7 @@
 #include "state/u_StateFile.h"
 
 #include "ledger/u_TPlayer.h"
+#include "state/u_FileBytes.h"
 #include "state/u_IniText.h"
 #include "state/u_IniValues.h"
 #include "state/u_ProfileValue.h"
@@ -158,18 +159,59 @@ std::optional<TSavedGame> ReadStateFile(const QString& Path)
 TStateFileRead InspectStateFile(const QString& Path)
 {
     TStateFileRead Read;
-    // A folder, FIFO or device here is no saved game, and opening a FIFO would block the start.
-    if (Path.isEmpty() || !QFileInfo(Path).isFile())
+    const TFileBytes File = ReadFileBytes(Path, MaxStateFileSize);
+    switch (File.What) {
+    case TFileBytes::Kind::Missing:
+        Read.Refusal = QStringLiteral("There is no such file.");
         return Read;
-    Read.Kind = StateFileKind::Unreadable;
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
+    case TFileBytes::Kind::BadName:
+        Read.Refusal = QStringLiteral("It cannot be reached: ") + File.Error + QLatin1Char('.');
         return Read;
-    const QByteArray Text = File.read(MaxStateFileSize + 1);
-    if (File.error() != QFileDevice::NoError || Text.size() > MaxStateFileSize)
+    case TFileBytes::Kind::Folder:
+        Read.Refusal = QStringLiteral("It is a folder, not a file.");
         return Read;
-    return InspectStateText(Text);
+    // A FIFO or a device is no saved game, and reading one would block or never end.
+    case TFileBytes::Kind::NotRegular:
+        Read.Refusal = QStringLiteral("It is not a regular file.");
+        return Read;
+    case TFileBytes::Kind::Unreadable:
+        Read.Kind = StateFileKind::Unreadable;
+        Read.Refusal = QStringLiteral("It cannot be read: ") + File.Error + QLatin1Char('.');
+        return Read;
+    case TFileBytes::Kind::TooLarge:
+        Read.Kind = StateFileKind::Unreadable;
+        Read.Refusal = QStringLiteral("It is larger than 1 MB, far larger than any game.");
+        return Read;
+    case TFileBytes::Kind::Read:
+        break;
+    }
+    Read = InspectStateText(File.Bytes);
+    Read.Modified = File.Modified;
+    return Read;
 }
+
+namespace {
+
+// Why Text, which a start would call no game, is none.
+QString NoGameReason(const QByteArray& Text, const TIniValues& Ini, bool HasCount)
+{
+    const std::vector<TIniLine> Lines = IniLines(Text);
+    const bool HasMain = std::any_of(Lines.begin(), Lines.end(), [](const TIniLine& Line) {
+        return Line.Kind == IniLineKind::Section && Line.Name == IniComparedName(QStringLiteral("main/"));
+    });
+    // A UTF-16 file, a picture or an archive: said as such rather than by the keys it lacks.
+    if (!HasMain && (Text.contains('\0') || !Text.isValidUtf8()))
+        return QStringLiteral("It is not a text file.");
+    if (!HasMain)
+        return QStringLiteral("It holds no game: there is no [main] section.");
+    if (!HasCount)
+        return QStringLiteral("It holds no game: [main] has no player_num.");
+    if (Ini.Lines(QStringLiteral("main/player_num")) > 1)
+        return QStringLiteral("It holds no game: [main] gives player_num more than once.");
+    return QStringLiteral("It holds no game: player_num in [main] is not a whole number.");
+}
+
+} // namespace
 
 TStateFileRead InspectStateText(const QByteArray& Text)
 {
@@ -178,11 +220,15 @@ TStateFileRead InspectStateText(const QByteArray& Text)
     const TIniValues Ini(Text);
     // A count that reads differently with two defaults is missing or no number (an empty file,
     // text in another encoding, upper-case keys): nobody's game. So is a file that gives the
-    // count twice, of which the reader silently takes one.
+    // count twice, of which the reader silently takes one. Nothing else decides: a stray byte in
+    // a comment does not make a game no game.
     const QVariant Number = Ini.Value(QStringLiteral("main/player_num"));
     const bool Once = Ini.Lines(QStringLiteral("main/player_num")) == 1;
     Read.Kind = ProfileInt(Number, 0) == ProfileInt(Number, 1) && Once ? StateFileKind::Game : StateFileKind::NoGame;
-    const int Count = std::min(ProfileInt(Number, 1), MaxRestoredPlayers);
+    if (Read.Kind == StateFileKind::NoGame)
+        Read.Refusal = NoGameReason(Text, Ini, Number.isValid());
+    Read.Players = ProfileInt(Number, 1);
+    const int Count = std::min(Read.Players, MaxRestoredPlayers);
     for (int k = 0; k < Count; ++k) {
         const QString Prefix = Section(k) + QLatin1Char('/');
         TSavedPlayer Player;
@@ -283,16 +329,10 @@ bool WriteStateFile(const QString& Path, const TSavedGame& Game)
 {
     if (Path.isEmpty())
         return false;
-    QByteArray Existing;
-    // Keys from other sources are kept; a file that is there but cannot be read is not replaced,
-    // or they would be lost with it.
-    if (QFileInfo(Path).isFile()) {
-        QFile File(Path);
-        if (!File.open(QIODevice::ReadOnly))
-            return false;
-        Existing = File.readAll();
-        if (File.error() != QFileDevice::NoError)
-            return false;
-    }
-    return SaveFileWhole(Path, StateText(Game, Existing));
+    // Keys from other sources are kept; a file that is there but cannot be read (or is too large
+    // to be a state file) is not replaced, or they would be lost with it.
+    const TFileBytes File = ReadFileBytes(Path, MaxStateFileSize);
+    if (File.What == TFileBytes::Kind::Unreadable || File.What == TFileBytes::Kind::TooLarge)
+        return false;
+    return SaveFileWhole(Path, StateText(Game, File.Bytes));
 }

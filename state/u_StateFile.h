@@ -66,17 +66,23 @@ void UseDocumentsOption(const QStringList& Arguments);
 // cards not owned, the lock released.
 std::optional<TSavedGame> ReadStateFile(const QString& Path);
 
-// What a start finds at a state file's path.
+// What a start finds at a state file's path, and what opening a game file finds: the one test of
+// whether a file holds a game.
 enum class StateFileKind {
     Missing,    // no regular file there (nothing, a folder, a FIFO ...)
     Unreadable, // a regular file that cannot be opened or read, or larger than MaxStateFileSize
-    NoGame,     // readable, but [main] has no player_num that reads as an integer, or more than one
+    NoGame,     // read, but [main] has no player_num that reads as an integer, or more than one
     Game,       // a usable game
 };
 struct TStateFileRead {
     StateFileKind Kind = StateFileKind::Missing;
-    TSavedGame Game; // what a start reads from it, defaults for what is missing (NoGame too)
+    TSavedGame Game;     // what a start reads from it, defaults for what is missing (NoGame too)
+    QString Refusal;     // why it is no game, a sentence; empty for a game
+    int Players = 0;     // the players the file names; more than Game holds when it names too many
+    qint64 Modified = 0; // when the file read last changed, in ns since 1970
 };
+// Reads the file at Path once, whole, from one open descriptor (state/u_FileBytes.h), and decides
+// from those bytes alone.
 TStateFileRead InspectStateFile(const QString& Path);
 // What a start would find in a state file holding Text (NoGame or Game). The text decides, not
 // the file read again by its name, which QSettings could answer from an earlier reading of it.

@@ -4,6 +4,7 @@
 // start reads them, and a failed write leaves what stood there.
 
 #include "TestHome.h"
+#include "state/u_FileBytes.h"
 #include "state/u_GameFile.h"
 
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -41,6 +44,8 @@ private slots:
     void notAGameIsRefusedWithItsReason();
     void oddValuesReadAsAStartReadsThem_data();
     void oddValuesReadAsAStartReadsThem();
+    void fileIsReadOnceWholeAndNeverWaitedFor_data();
+    void fileIsReadOnceWholeAndNeverWaitedFor();
 
 private:
     QString PathOf(const QString& Name) const { return Dir->path() + QLatin1Char('/') + Name; }
@@ -102,8 +107,16 @@ void TestGameFile::notAGameIsRefusedWithItsReason_data()
     QTest::newRow("a picture") << "file" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "It is not a text file.";
     QTest::newRow("UTF-16 copy of a game") << "file" << QByteArray(reinterpret_cast<const char*>(QString::fromLatin1(Game).utf16()), Game.size() * 2)
                                            << "It is not a text file.";
-    QTest::newRow("Latin-1 text") << "file" << QByteArray("[main]\nplayer_num=1\n; caf\xE9\n") << "It is not a text file.";
     QTest::newRow("empty") << "file" << QByteArray() << "It holds no game: there is no [main] section.";
+    // What a start calls no game, Open calls no game.
+    QTest::newRow("[main] alone") << "file" << QByteArray("[main]\npurchase_lock=1\n[player0]\ncard9=1\n")
+                                  << "It holds no game: [main] has no player_num.";
+    QTest::newRow("player_num no number") << "file" << QByteArray("[main]\nplayer_num=abc\n[player0]\ncard9=1\n")
+                                          << "It holds no game: player_num in [main] is not a whole number.";
+    QTest::newRow("player_num beyond 32 bits") << "file" << QByteArray("[main]\nplayer_num=4294967297\n")
+                                               << "It holds no game: player_num in [main] is not a whole number.";
+    QTest::newRow("player_num twice") << "file" << QByteArray("[main]\nplayer_num=2\n[player0]\ncard9=1\n[main]\nplayer_num=1\n")
+                                      << "It holds no game: [main] gives player_num more than once.";
     QTest::newRow("text without [main]") << "file" << QByteArray("[player0]\ncard1=1\n; [main]\nmain=1\n")
                                          << "It holds no game: there is no [main] section.";
     QTest::newRow("[main] inside a quoted value") << "file" << QByteArray("[player0]\nnote=\"a\n[main]\nb\"\n")
@@ -142,7 +155,9 @@ void TestGameFile::notAGameIsRefusedWithItsReason()
 void TestGameFile::oddValuesReadAsAStartReadsThem_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::addRow("[main] alone: one fresh player") << QByteArray("[main]\n");
+    // A stray byte in a comment does not make a game no game, at a start or on Open.
+    QTest::addRow("Latin-1 byte in a comment") << QByteArray("[main]\nplayer_num=1\n; caf\xE9\n[player0]\ncard9=1\n");
+    QTest::addRow("NUL byte in a comment") << QByteArray("[main]\nplayer_num=1\n; a\0b\n[player0]\ncard9=1\n", 44);
     QTest::addRow("blanks, a BOM and CRLF") << QByteArray("\xEF\xBB\xBF [ main ] \r\nplayer_num = 2\r\n[player1]\r\ncard9=1\r\n");
     QTest::addRow("hex, garbage and too many players") << QByteArray("[main]\nplayer_num=$FF\npurchase_lock=yes\ngarbage\n[player0]\nbonus_art=0x1E\ncard3=7\n");
     QTest::addRow("negative count") << QByteArray("[main]\nplayer_num=-3\n");
@@ -162,9 +177,70 @@ void TestGameFile::oddValuesReadAsAStartReadsThem()
     const TGameFileRead Read = ReadGameFile(Path);
     QCOMPARE(Read.Refusal, QString());
     QVERIFY(Read.Game.has_value());
-    const std::optional<TSavedGame> Start = ReadStateFile(Path);
-    QVERIFY(Start.has_value());
-    QCOMPARE(*Read.Game, *Start);
+    const TStateFileRead Start = InspectStateFile(Path);
+    QCOMPARE(Start.Kind, StateFileKind::Game);
+    QCOMPARE(*Read.Game, Start.Game);
+}
+
+// Whatever stands at the path, one open and what it tells decide: a FIFO with a writer and data
+// waiting, or a device that never ends, is not read; a 2 GB sparse file is not read into memory.
+void TestGameFile::fileIsReadOnceWholeAndNeverWaitedFor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size"); // a regular file's
+    QTest::addColumn<int>("outcome"); // a TFileBytes::Kind
+    using K = TFileBytes::Kind;
+    QTest::newRow("missing") << "missing" << qint64(0) << int(K::Missing);
+    QTest::newRow("folder") << "folder" << qint64(0) << int(K::Folder);
+    QTest::newRow("empty file") << "file" << qint64(0) << int(K::Read);
+    QTest::newRow("exactly at the limit") << "file" << MaxStateFileSize << int(K::Read);
+    QTest::newRow("one byte over") << "file" << MaxStateFileSize + 1 << int(K::TooLarge);
+    QTest::newRow("2 GB sparse") << "sparse" << (qint64(2) << 30) << int(K::TooLarge);
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO with a writer and data") << "fifo" << qint64(0) << int(K::NotRegular);
+    QTest::newRow("link to a device that never ends") << "device" << qint64(0) << int(K::NotRegular);
+    QTest::newRow("link to nothing") << "dangling" << qint64(0) << int(K::Missing);
+#endif
+}
+
+void TestGameFile::fileIsReadOnceWholeAndNeverWaitedFor()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(int, outcome);
+    const QString Path = PathOf(QStringLiteral("state.ini"));
+    [[maybe_unused]] int Reader = -1, Writer = -1;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(Dir->path()).mkdir(QStringLiteral("state.ini")));
+    } else if (kind == QLatin1String("file")) {
+        QVERIFY(PutFile(Path, QByteArray(size, ';')));
+    } else if (kind == QLatin1String("sparse")) {
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::WriteOnly) && File.resize(size));
+    }
+#ifdef Q_OS_UNIX
+    else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(Path).constData(), 0600), 0);
+        Reader = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK);
+        Writer = ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(Writer >= 0);
+        QCOMPARE(::write(Writer, "[main]\nplayer_num=1\n", 20), ssize_t(20));
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(PathOf(QStringLiteral("nowhere")), Path));
+    }
+#endif
+    const TFileBytes Read = ReadFileBytes(Path, MaxStateFileSize);
+#ifdef Q_OS_UNIX
+    for (const int Descriptor : {Reader, Writer})
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+#endif
+    QCOMPARE(int(Read.What), outcome);
+    QCOMPARE(Read.Bytes.size(), Read.What == TFileBytes::Kind::Read ? size : 0);
+    if (Read.What == TFileBytes::Kind::Read)
+        QCOMPARE(Read.Modified / 1000000, QFileInfo(Path).lastModified().toMSecsSinceEpoch());
 }
 
 QTEST_GUILESS_MAIN(TestGameFile)

@@ -30,6 +30,7 @@ private slots:
     void openIsOneStepThatUndoTakesBack();
     void fileThatIsNoGameIsRefused_data();
     void fileThatIsNoGameIsRefused();
+    void fileWithTooManyPlayersSaysSo();
 
 private:
     QWidget* MenuButton() { return Child<QWidget>(Main, "btnMenu"); }
@@ -201,6 +202,18 @@ void TestGameFileCommands::fileThatIsNoGameIsRefused_data()
                                        << "It holds no game: there is no [main] section.";
     QTest::newRow("no [main], named") << "file" << QByteArray("[player0]\ncard9=1\n") << false
                                       << "It holds no game: there is no [main] section.";
+    // What a start takes for no game, Open refuses too, rather than open a blank or partial game.
+    QTest::newRow("[main] without player_num") << "file" << QByteArray("[main]\n[player0]\ncard9=1\n") << true
+                                               << "It holds no game: [main] has no player_num.";
+    QTest::newRow("player_num no number") << "file" << QByteArray("[main]\nplayer_num=two\n") << true
+                                          << "It holds no game: player_num in [main] is not a whole number.";
+    QTest::newRow("player_num twice") << "file" << QByteArray("[main]\nplayer_num=1\nplayer_num=2\n") << true
+                                      << "It holds no game: [main] gives player_num more than once.";
+    // Named on the command line in another encoding than the system's, or longer than a path can be.
+    QTest::newRow("name not in UTF-8") << "bad name" << QByteArray() << false
+                                       << "It cannot be reached: its name is not in the system's encoding (UTF-8).";
+    QTest::newRow("path too long") << "long name" << QByteArray() << false
+                                   << "It cannot be reached: its name is longer than the system allows.";
 }
 
 void TestGameFileCommands::fileThatIsNoGameIsRefused()
@@ -212,8 +225,12 @@ void TestGameFileCommands::fileThatIsNoGameIsRefused()
     PlaySomeSteps();
     if (QTest::currentTestFailed())
         return;
-    const QString Path = Folder() + QStringLiteral("/chosen.quorvane");
-    if (kind == QLatin1String("folder"))
+    QString Path = Folder() + QStringLiteral("/chosen.quorvane");
+    if (kind == QLatin1String("bad name"))
+        Path = Folder() + QStringLiteral("/caf") + QChar(QChar::ReplacementCharacter) + QStringLiteral(".quorvane");
+    else if (kind == QLatin1String("long name"))
+        Path = Folder() + QLatin1Char('/') + QString(5000, QLatin1Char('x'));
+    else if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(Path));
     else if (kind == QLatin1String("file"))
         QVERIFY(PutFile(Path, contents));
@@ -234,6 +251,20 @@ void TestGameFileCommands::fileThatIsNoGameIsRefused()
     QCOMPARE(FolderEntries(), Entries);
     QCOMPARE(Changed.size(), 0);
     QVERIFY(!QFile::exists(Home.StateFile()));
+}
+
+// A game has at most 99 players: the rest of a larger file are not opened, and the user is told.
+void TestGameFileCommands::fileWithTooManyPlayersSaysSo()
+{
+    const QString Path = Folder() + QStringLiteral("/crowd.quorvane");
+    QVERIFY(QDir().mkpath(Folder()));
+    QVERIFY(PutFile(Path, "[main]\nplayer_num=100\n[player98]\ncard9=1\n[player99]\ncard16=1\n"));
+    MessageAnswer Message;
+    Main->OpenGameFile(Path);
+    QCOMPARE(Main->Players().size(), std::size_t(MaxRestoredPlayers));
+    QVERIFY(Main->Players().back()->Card_bought(9));
+    QCOMPARE(Message.Text, QStringLiteral("“%1” holds 100 players; a game has at most 99, and only the first 99 were opened.")
+                               .arg(QDir::toNativeSeparators(Path)));
 }
 
 QTEST_MAIN(TestGameFileCommands)

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -84,6 +85,8 @@ private slots:
     void unreadableStateFileIsKeptAside();
     void stateFileWithoutAGameIsKeptAside_data();
     void stateFileWithoutAGameIsKeptAside();
+    void damagedOrCrowdedFileIsKeptAsideWithANotice_data();
+    void damagedOrCrowdedFileIsKeptAsideWithANotice();
     void oddEntriesAtTheStatePath_data();
     void oddEntriesAtTheStatePath();
 
@@ -173,26 +176,40 @@ void TestGameStore::startChoosesTheNewestWholeGame_data()
 {
     QTest::addColumn<QByteArray>("stateFile");    // empty: none
     QTest::addColumn<QByteArray>("recoveryFile"); // empty: none
+    QTest::addColumn<bool>("recoveryNewer");      // written after the state file
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("ownedCard"); // by the first player; 0: none
-    QTest::newRow("state file only") << PotteryGame << QByteArray() << 2 << 9;
-    QTest::newRow("recovery file only: the last run was killed") << QByteArray() << CoinageGame << 1 << 16;
-    QTest::newRow("both: the state file of an orderly close wins") << PotteryGame << CoinageGame << 2 << 9;
-    QTest::newRow("neither: a fresh game") << QByteArray() << QByteArray() << 1 << 0;
+    QTest::addColumn<QString>("aside"); // the file kept aside as older; empty: none
+    QTest::newRow("state file only") << PotteryGame << QByteArray() << false << 2 << 9 << QString();
+    QTest::newRow("recovery file only: the last run was killed") << QByteArray() << CoinageGame << false << 1 << 16 << QString();
+    QTest::newRow("both, the state file newer") << PotteryGame << CoinageGame << false << 2 << 9 << "recovery.ini";
+    // A copy saved over the running game's state file, then more changes, then a kill.
+    QTest::newRow("both, the recovery file newer") << PotteryGame << CoinageGame << true << 1 << 16 << "state.ini";
+    // A close cut short between saving the state file and removing the copy.
+    QTest::newRow("both, the same game") << PotteryGame << PotteryGame << true << 2 << 9 << QString();
+    QTest::newRow("neither: a fresh game") << QByteArray() << QByteArray() << false << 1 << 0 << QString();
 }
 
 void TestGameStore::startChoosesTheNewestWholeGame()
 {
     QFETCH(QByteArray, stateFile);
     QFETCH(QByteArray, recoveryFile);
+    QFETCH(bool, recoveryNewer);
     QFETCH(int, players);
     QFETCH(int, ownedCard);
+    QFETCH(QString, aside);
     EndProgram();
     QFile::remove(Home.RecoveryFile());
+    const QDateTime Earlier = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const auto PutAt = [](const QString& Path, const QByteArray& Text, const QDateTime& When) {
+        Put(Path, Text);
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::ReadWrite) && File.setFileTime(When, QFileDevice::FileModificationTime));
+    };
     if (!stateFile.isEmpty())
-        Put(Home.StateFile(), stateFile);
+        PutAt(Home.StateFile(), stateFile, recoveryNewer ? Earlier : Earlier.addSecs(10));
     if (!recoveryFile.isEmpty())
-        Put(Home.RecoveryFile(), recoveryFile);
+        PutAt(Home.RecoveryFile(), recoveryFile, recoveryNewer ? Earlier.addSecs(10) : Earlier);
     StartProgram();
     QCOMPARE(int(Main->Players().size()), players);
     for (int Card = 1; Card <= CardCount; ++Card)
@@ -201,6 +218,21 @@ void TestGameStore::startChoosesTheNewestWholeGame()
     Main->Store().Flush();
     QCOMPARE(ReadStateFile(Home.RecoveryFile()), SavedGame(Main->Players(), Lock()));
     QVERIFY(!QFile::exists(Home.StateFile()));
+    // The older game is kept, and the user told where.
+    const QString Folder = QFileInfo(Home.StateFile()).path();
+    const QStringList Older = QDir(Folder).entryList({QStringLiteral("*.older-*")}, QDir::Files);
+    const QMessageBox* Notice = Main->findChild<QMessageBox*>(QStringLiteral("boxTrouble"));
+    if (aside.isEmpty()) {
+        QCOMPARE(Older, QStringList());
+        QVERIFY(!Notice);
+        return;
+    }
+    const QString Kept = aside + QStringLiteral(".older-") + QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(Older, QStringList{Kept});
+    QCOMPARE(FileContents(Folder + QLatin1Char('/') + Kept), aside == QLatin1String("state.ini") ? stateFile : recoveryFile);
+    QVERIFY(Notice && Notice->isVisible());
+    QVERIFY2(Notice->text().startsWith(aside + QStringLiteral(" held an older game than ")), qPrintable(Notice->text()));
+    QVERIFY(Notice->text().contains(Kept));
 }
 
 void TestGameStore::orderlyCloseRemovesTheRecoveryFile()
@@ -398,6 +430,45 @@ void TestGameStore::stateFileWithoutAGameIsKeptAside()
         QCOMPARE(Main->Players()[0]->Card_bought(Card), Card == ownedCard);
     QVERIFY(!QFile::exists(Home.StateFile()));
     QCOMPARE(FileContents(Home.StateFile() + QStringLiteral(".unreadable-") + QDate::currentDate().toString(Qt::ISODate)), stateFile);
+}
+
+// Whichever of the two files holds no game, or more players than a game can have, it goes aside
+// with one notice that names it, and the start has the game the rest allows.
+void TestGameStore::damagedOrCrowdedFileIsKeptAsideWithANotice_data()
+{
+    QTest::addColumn<QString>("file"); // the file in the state folder
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("why"); // the name's mark
+    QTest::addColumn<int>("players"); // the start's
+    const QByteArray Crowd = "[main]\nplayer_num=100\n[player99]\ncard16=1\n";
+    QTest::newRow("recovery file without a count") << "recovery.ini" << QByteArray("[player0]\ncard9=1\n") << "unreadable" << 1;
+    QTest::newRow("recovery file over 1 MB") << "recovery.ini" << PotteryGame + QByteArray(MaxStateFileSize, ';') << "unreadable" << 0;
+    QTest::newRow("empty recovery file") << "recovery.ini" << QByteArray() << "unreadable" << 1;
+    QTest::newRow("state file with 100 players") << "state.ini" << Crowd << "too-many-players" << MaxRestoredPlayers;
+    QTest::newRow("recovery file with 100 players") << "recovery.ini" << Crowd << "too-many-players" << MaxRestoredPlayers;
+}
+
+void TestGameStore::damagedOrCrowdedFileIsKeptAsideWithANotice()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, why);
+    QFETCH(int, players);
+    EndProgram();
+    QFile::remove(Home.RecoveryFile());
+    const QString Folder = QFileInfo(Home.StateFile()).path();
+    Put(Folder + QLatin1Char('/') + file, contents);
+    StartProgram();
+    QCOMPARE(int(Main->Players().size()), std::max(players, 1));
+    const QString Kept = file + QLatin1Char('.') + why + QLatin1Char('-') + QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(FileContents(Folder + QLatin1Char('/') + Kept), contents);
+    const QList<QMessageBox*> Notices = Main->findChildren<QMessageBox*>(QStringLiteral("boxTrouble"));
+    QCOMPARE(Notices.size(), 1);
+    QVERIFY2(Notices[0]->text().startsWith(file + QLatin1Char(' ')), qPrintable(Notices[0]->text()));
+    QVERIFY(Notices[0]->text().contains(Kept));
+    // The file kept aside is no longer in the way: the game is back in the recovery file.
+    Main->Store().Flush();
+    QCOMPARE(ReadStateFile(Home.RecoveryFile()), SavedGame(Main->Players(), Lock()));
 }
 
 void TestGameStore::oddEntriesAtTheStatePath_data()

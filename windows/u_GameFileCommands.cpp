@@ -80,4 +80,8 @@ void TGameFileCommands::OpenGameFile(const QString& Path)
         return;
     }
     FGame.OpenGame(*Read.Game, QFileInfo(Path).completeBaseName());
+    if (Read.Players > MaxRestoredPlayers)
+        QMessageBox::information(FWindow, Title,
+                                 QStringLiteral("“%1” holds %2 players; a game has at most %3, and only the first %3 were opened.")
+                                     .arg(Shown, QString::number(Read.Players), QString::number(MaxRestoredPlayers)));
 }
