@@ -8,11 +8,13 @@
 
 #include "state/u_GameFile.h"
 #include "state/u_GameStore.h"
+#include "windows/u_FolderLock.h"
 
 #include <QAbstractButton>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,6 +33,8 @@ private slots:
     void fileThatIsNoGameIsRefused_data();
     void fileThatIsNoGameIsRefused();
     void fileWithTooManyPlayersSaysSo();
+    void copyIsNotSavedOverTheGamesOwnFiles_data();
+    void copyIsNotSavedOverTheGamesOwnFiles();
 
 private:
     QWidget* MenuButton() { return Child<QWidget>(Main, "btnMenu"); }
@@ -265,6 +269,47 @@ void TestGameFileCommands::fileWithTooManyPlayersSaysSo()
     QVERIFY(Main->Players().back()->Card_bought(9));
     QCOMPARE(Message.Text, QStringLiteral("“%1” holds 100 players; a game has at most 99, and only the first 99 were opened.")
                                .arg(QDir::toNativeSeparators(Path)));
+}
+
+// Saved over the state file, the recovery file or the lock, a copy would replace the game under the
+// running program or let a second copy in: refused, and the files stay as they were.
+void TestGameFileCommands::copyIsNotSavedOverTheGamesOwnFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& Name : {TGameStore::StateFileName, TGameStore::RecoveryFileName, TFolderLock::FileName})
+        QTest::newRow(qPrintable(Name)) << Name;
+}
+
+void TestGameFileCommands::copyIsNotSavedOverTheGamesOwnFiles()
+{
+    QFETCH(QString, name);
+    PlaySomeSteps();
+    Main->Store().Flush();
+    const QString Folder = QFileInfo(Home.StateFile()).path();
+    const QString Path = Folder + QLatin1Char('/') + name;
+    const auto Entries = [&] {
+        QMap<QString, QByteArray> Files;
+        for (const QString& Name : QDir(Folder).entryList(QDir::Files | QDir::Hidden))
+            Files[Name] = FileContents(Folder + QLatin1Char('/') + Name);
+        return Files;
+    };
+    const auto Before = Entries();
+    MessageAnswer Message;
+    {
+        // The overwrite was agreed to: what follows is the refusal.
+        const WhenModalOpens Answer(
+            [&](QWidget* Modal) {
+                auto* Dialog = static_cast<QFileDialog*>(Modal);
+                Dialog->setOption(QFileDialog::DontConfirmOverwrite);
+                Dialog->selectFile(Path);
+                static_cast<QDialog*>(Dialog)->accept();
+            },
+            &QFileDialog::staticMetaObject);
+        UseMenu(QStringLiteral("Save a copy"));
+    }
+    QCOMPARE(Message.Text, QStringLiteral("“%1” is one of the running game's own files. Save the copy under another name or in another folder.")
+                               .arg(QDir::toNativeSeparators(Path)));
+    QCOMPARE(Entries(), Before);
 }
 
 QTEST_MAIN(TestGameFileCommands)

@@ -4,6 +4,7 @@
 // front, hands it its file and is told to end; other folders, a copy that has ended, a lock file
 // left behind and a copy that is just closing do not stop a start.
 
+#include "state/u_SaveFile.h"
 #include "windows/u_CopyChannel.h"
 #include "windows/u_FolderLock.h"
 #include "windows/u_OneCopy.h"
@@ -37,6 +38,8 @@ private slots:
     void startWhileTheCopyClosesWaitsForItToEnd();
     void lockFileLeftBehindDoesNotBlock_data();
     void lockFileLeftBehindDoesNotBlock();
+    void lockCannotBeTakenAwayThroughItsFile_data();
+    void lockCannotBeTakenAwayThroughItsFile();
     void callerThatMisbehavesLeavesTheCopyAnswering_data();
     void callerThatMisbehavesLeavesTheCopyAnswering();
 
@@ -256,6 +259,31 @@ void TestOneCopy::lockFileLeftBehindDoesNotBlock()
     QVERIFY(!Next.OtherCopyRuns());
     // It holds the folder now.
     QVERIFY(LaterStartEnds(Folder));
+}
+
+// A copy saved over the lock file, or the file deleted, while a copy runs: the next start still
+// finds the folder held.
+void TestOneCopy::lockCannotBeTakenAwayThroughItsFile_data()
+{
+    QTest::addColumn<bool>("replaced"); // else deleted
+    QTest::newRow("replaced by a saved file") << true;
+    QTest::newRow("deleted") << false;
+}
+
+void TestOneCopy::lockCannotBeTakenAwayThroughItsFile()
+{
+    QFETCH(bool, replaced);
+    const QString Folder = StateFolder();
+    QVERIFY(QDir().mkpath(Folder));
+    TFolderLock Running(Folder);
+    QCOMPARE(Running.TryLock(), TFolderLock::Outcome::Taken);
+    const QString File = Folder + QLatin1Char('/') + TFolderLock::FileName;
+    if (replaced)
+        QVERIFY(SaveFileWhole(File, "[main]\nplayer_num=1\n"));
+    else
+        QFile::remove(File);
+    TFolderLock Next(Folder);
+    QCOMPARE(Next.TryLock(), TFolderLock::Outcome::Held);
 }
 
 void TestOneCopy::callerThatMisbehavesLeavesTheCopyAnswering_data()

@@ -15,35 +15,56 @@
 const QString TFolderLock::FileName = QStringLiteral(".lock");
 
 TFolderLock::TFolderLock(const QString& Folder)
-    : FPath(Folder + QLatin1Char('/') + FileName)
+    : FFolder(Folder)
+    , FPath(Folder + QLatin1Char('/') + FileName)
 {
 }
 
 #ifdef Q_OS_LINUX
 
-// A lock on an open file, which the system drops when its holder ends however it ends: nothing
-// is ever stale, and taking it writes nothing, so a start does not wait for the disk. The file
-// stays: removing it could let two starts lock two different files of the same name.
+// A lock on the open folder itself, which the system drops when its holder ends however it ends:
+// nothing is ever stale, and taking it writes nothing, so a start does not wait for the disk. A
+// lock on a file in the folder could be taken away by replacing or deleting that file (a copy
+// saved over it): the next start would lock the new file while this copy runs. The folder cannot
+// be replaced while it holds the game's files. Where folders cannot be locked (over NFS, where an
+// exclusive lock needs a file open for writing), the lock file stands in.
 TFolderLock::~TFolderLock()
 {
     if (FFile >= 0)
         ::close(FFile);
 }
 
+namespace {
+
+// Held: another holder has it; Taken; Impossible: the descriptor cannot carry this lock.
+TFolderLock::Outcome Lock(int Descriptor)
+{
+    if (::flock(Descriptor, LOCK_EX | LOCK_NB) == 0)
+        return TFolderLock::Outcome::Taken;
+    return errno == EWOULDBLOCK || errno == EINTR ? TFolderLock::Outcome::Held : TFolderLock::Outcome::Impossible;
+}
+
+} // namespace
+
 TFolderLock::Outcome TFolderLock::TryLock()
 {
     if (FFile < 0) {
-        const QByteArray Path = QFile::encodeName(FPath);
-        // Open for writing where it can be: over NFS an exclusive lock needs that.
-        FFile = ::open(Path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (FFile < 0 && (errno == EACCES || errno == EROFS))
-            FFile = ::open(Path.constData(), O_RDONLY | O_CLOEXEC);
-        if (FFile < 0)
-            return Outcome::Impossible;
+        const int Folder = ::open(QFile::encodeName(FFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (Folder >= 0 && Lock(Folder) != Outcome::Impossible) {
+            FFile = Folder;
+        } else {
+            if (Folder >= 0)
+                ::close(Folder);
+            const QByteArray Path = QFile::encodeName(FPath);
+            // Open for writing where it can be: over NFS an exclusive lock needs that.
+            FFile = ::open(Path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (FFile < 0 && (errno == EACCES || errno == EROFS))
+                FFile = ::open(Path.constData(), O_RDONLY | O_CLOEXEC);
+            if (FFile < 0)
+                return Outcome::Impossible;
+        }
     }
-    if (::flock(FFile, LOCK_EX | LOCK_NB) == 0)
-        return Outcome::Taken;
-    return errno == EWOULDBLOCK || errno == EINTR ? Outcome::Held : Outcome::Impossible;
+    return Lock(FFile);
 }
 
 #else

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The state folder's own lock, which the copy of the program that runs on the folder holds for as
-// long as it runs. It lives in the folder, so every start meets it, whatever its environment and
-// however it spells the folder. A copy that crashes does not keep it: on Linux the system lets the
-// lock go with its holder; elsewhere Qt's lock file is found stale once its holder has gone.
+// long as it runs. On Linux it is a lock on the folder itself, which no file saved or deleted in
+// the folder can take away; elsewhere a lock file in the folder. Every start meets it, whatever
+// its environment and however it spells the folder. A copy that crashes does not keep it: on
+// Linux the system lets the lock go with its holder; elsewhere Qt's lock file is found stale once
+// its holder has gone.
 
 #include <QString>
 
@@ -28,10 +30,12 @@ public:
     // One try, without waiting.
     Outcome TryLock();
 
-    // The lock's file in the folder. It is no game file, and on Linux stays when the lock goes.
+    // The lock's file in the folder (on Linux only where the folder cannot be locked). It is no
+    // game file, and on Linux stays when the lock goes.
     static const QString FileName;
 
 private:
+    const QString FFolder;
     const QString FPath;
 #ifdef Q_OS_LINUX
     int FFile = -1;

@@ -3,6 +3,8 @@
 
 #include "ledger/u_TGame.h"
 #include "state/u_GameFile.h"
+#include "state/u_GameStore.h"
+#include "windows/u_FolderLock.h"
 #include "windows/u_WindowFrame.h"
 
 #include <QAction>
@@ -23,6 +25,27 @@ QString DocumentsFolder()
 {
     const QString Folder = StateFolder();
     return Folder.isEmpty() ? QString() : QFileInfo(Folder).absolutePath();
+}
+
+// One of the files the running game lives in, or the lock that keeps a second copy off them: a copy
+// saved there would replace the game under the running program, or let a second copy in.
+bool IsRunningGamesFile(const QString& Path)
+{
+    const QString Folder = StateFolder();
+    if (Folder.isEmpty())
+        return false;
+    const QFileInfo Target(Path);
+    const QString TargetFolder = QFileInfo(Target.absolutePath()).canonicalFilePath();
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    // Their file systems ignore case by default.
+    constexpr Qt::CaseSensitivity Case = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity Case = Qt::CaseSensitive;
+#endif
+    if (TargetFolder.isEmpty() || TargetFolder.compare(QFileInfo(Folder).canonicalFilePath(), Case) != 0)
+        return false;
+    const QStringList Own = {TGameStore::StateFileName, TGameStore::RecoveryFileName, TFolderLock::FileName};
+    return Own.contains(Target.fileName(), Case);
 }
 
 } // namespace
@@ -49,6 +72,12 @@ void TGameFileCommands::SaveCopy()
                                                       SuggestedFileName(QStringLiteral("Game"), QLatin1String(GameFileSuffix)), GameFilter);
     if (Path.isEmpty())
         return;
+    if (IsRunningGamesFile(Path)) {
+        QMessageBox::warning(FWindow, QStringLiteral("Save a copy"),
+                             QStringLiteral("“%1” is one of the running game's own files. Save the copy under another name or in another folder.")
+                                 .arg(QDir::toNativeSeparators(Path)));
+        return;
+    }
     if (!WriteGameFile(Path, FGame.Saved()))
         QMessageBox::warning(FWindow, QStringLiteral("Save a copy"),
                              QStringLiteral("The game could not be saved to “%1”.").arg(QDir::toNativeSeparators(Path)));
