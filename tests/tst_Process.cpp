@@ -42,6 +42,8 @@ private slots:
     void signalEndsTheProgramAndSavesTheGame();
     void nextRunRestoresTheFileAndDeletesIt();
     void hangUpIgnoredAtStartKeepsTheProgramRunning();
+    void signalDuringTheFirstMessageEndsTheProgram_data();
+    void signalDuringTheFirstMessageEndsTheProgram();
     void secondStartLeavesTheRunningGameAlone_data();
     void secondStartLeavesTheRunningGameAlone();
     void crashedCopyDoesNotBlockTheNextStart();
@@ -216,6 +218,27 @@ void TestProcess::hangUpIgnoredAtStartKeepsTheProgramRunning()
 #endif
 }
 
+// A file that cannot be opened is said before the event loop runs; a request to end while that
+// message shows ends the program with the game saved, and the next start runs.
+void TestProcess::signalDuringTheFirstMessageEndsTheProgram_data()
+{
+    signalEndsTheProgramAndSavesTheGame_data();
+}
+
+void TestProcess::signalDuringTheFirstMessageEndsTheProgram()
+{
+    QFETCH(int, signal);
+    QVERIFY(QDir(StateFolder()).removeRecursively());
+    QProcess Program;
+    Launch(Program, false, {Home.path() + QStringLiteral("/nonexistent/x.quorvane")});
+    // It answers from the message's own loop: the message is up.
+    WaitUntilRunning(Program);
+    EndWith(Program, signal);
+    QVERIFY(ReadStateFile(StateFile()).has_value());
+    QProcess Next;
+    Start(Next);
+    EndWith(Next, EndTask);
+}
 
 void TestProcess::secondStartLeavesTheRunningGameAlone_data()
 {

@@ -64,5 +64,10 @@ int main(int argc, char* argv[])
     QObject::connect(&OneCopy, &TOneCopy::FileHanded, &frmMain, &TfrmMain::OpenGameFile);
     if (!Line.File.isEmpty())
         frmMain.OpenGameFile(Line.File);
+    // A request to end that came while a message of the start was shown (the file could not be
+    // opened) has closed the window and saved the game already, before the event loop runs, and
+    // that loop would then never end.
+    if (!frmMain.isVisible())
+        return 0;
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #include "windows/u_Shutdown.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -25,11 +26,15 @@ QPointer<QWidget> Target;
 void CloseInOrder()
 {
     // Modal windows first, innermost first, so that their loops unwind and the main window's
-    // close, which saves the game, is the last to run.
+    // close, which saves the game, is the last to run. A dialog is rejected rather than closed: a
+    // message box without a button for Escape ignores a close.
     while (QWidget* Modal = QApplication::activeModalWidget()) {
         if (Modal == Target)
             break;
-        Modal->close();
+        if (auto* Dialog = qobject_cast<QDialog*>(Modal))
+            Dialog->reject();
+        else
+            Modal->close();
         if (QApplication::activeModalWidget() == Modal)
             break;
     }
