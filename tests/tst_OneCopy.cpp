@@ -11,6 +11,16 @@
 
 #include "TestHome.h"
 
+#ifdef Q_OS_LINUX
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -21,7 +31,13 @@
 #include <QThread>
 #include <QWidget>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTimer>
+
 #include <functional>
+#include <thread>
 #include <memory>
 #include <optional>
 
@@ -40,6 +56,11 @@ private slots:
     void lockFileLeftBehindDoesNotBlock();
     void lockCannotBeTakenAwayThroughItsFile_data();
     void lockCannotBeTakenAwayThroughItsFile();
+    void filesHandedOverWaitTheirTurn();
+    void floodOfCallersLeavesTheWindowAnswering();
+    void silentCallerIsHungUpOn_data();
+    void silentCallerIsHungUpOn();
+    void channelTakenByAnotherUserIsToldAtOnce();
     void callerThatMisbehavesLeavesTheCopyAnswering_data();
     void callerThatMisbehavesLeavesTheCopyAnswering();
 
@@ -284,6 +305,203 @@ void TestOneCopy::lockCannotBeTakenAwayThroughItsFile()
         QFile::remove(File);
     TFolderLock Next(Folder);
     QCOMPARE(Next.TryLock(), TFolderLock::Outcome::Held);
+}
+
+// Files handed over while a modal window is open (a message about the last file, the credit
+// editor) wait until it has gone, and come one at a time, each once: no window is stacked on
+// another.
+void TestOneCopy::filesHandedOverWaitTheirTurn()
+{
+    const QString Folder = StateFolder();
+    QWidget Window;
+    Window.show();
+    TOneCopy Running(Folder);
+    Running.setWindow(&Window);
+    QDialog Editor(&Window);
+    Editor.setModal(true);
+    Editor.show();
+    QStringList Handed;
+    std::unique_ptr<QDialog> Message;
+    connect(&Running, &TOneCopy::FileHanded, this, [&](const QString& Path) {
+        QVERIFY(!QApplication::activeModalWidget());
+        Handed << QFileInfo(Path).fileName();
+        // Opening the first shows a message, which the next file waits for in turn.
+        if (Handed.size() == 1) {
+            Message = std::make_unique<QDialog>(&Window);
+            Message->setModal(true);
+            Message->show();
+        }
+    });
+    for (const char* Name : {"a.quorvane", "b.quorvane", "a.quorvane"})
+        QVERIFY(LaterStartEnds(Folder, Spelled(QStringLiteral("<temp>/") + QLatin1String(Name))));
+    QCoreApplication::processEvents();
+    QCOMPARE(Handed, QStringList());
+    Editor.close();
+    QCoreApplication::processEvents();
+    QCOMPARE(Handed, QStringList{QStringLiteral("a.quorvane")});
+    QVERIFY(Message);
+    Message->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(Handed, (QStringList{QStringLiteral("a.quorvane"), QStringLiteral("b.quorvane")}));
+}
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// The channel's address for Folder, as the running copy names it.
+std::pair<sockaddr_un, socklen_t> ChannelOf(const QString& Folder)
+{
+    struct stat Info{};
+    ::stat(QFile::encodeName(Folder).constData(), &Info);
+    const QByteArray Name = "quorvane/" + QByteArray::number(::geteuid()) + '/' + QByteArray::number(quint64(Info.st_dev), 16) + '/' +
+                            QByteArray::number(quint64(Info.st_ino), 16);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    std::memcpy(Address.sun_path + 1, Name.constData(), size_t(Name.size()));
+    return {Address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + Name.size())};
+}
+
+// A caller that connects, says Message (nothing when empty) and stays on the line; -1 when the
+// listener's backlog is full.
+int Caller(const QString& Folder, const QByteArray& Message = {})
+{
+    const auto [Address, Length] = ChannelOf(Folder);
+    const int Socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), Length) != 0) {
+        ::close(Socket);
+        return -1;
+    }
+    if (!Message.isEmpty())
+        ::send(Socket, Message.constData(), size_t(Message.size()), MSG_NOSIGNAL);
+    return Socket;
+}
+
+int OpenDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+} // namespace
+#endif
+
+// 2,000 callers that connect and say nothing: the copy takes a few at a time and hangs up on the
+// rest as they come, holds no more handles for them, keeps its event loop running, and answers a
+// real start once the silent ones have been dropped.
+void TestOneCopy::floodOfCallersLeavesTheWindowAnswering()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the flood is made with the Linux channel's sockets");
+#else
+    const QString Folder = StateFolder();
+    QVERIFY(QDir().mkpath(Folder));
+    qint64 Now = 0;
+    TCopyListener Listener([](const QByteArray&) { return true; }, nullptr, [&Now] { return Now; });
+    QVERIFY(Listener.Listen(Folder));
+    const int Before = OpenDescriptors();
+    std::vector<int> Callers;
+    int MostCalls = 0;
+    int Answered = 0;
+    for (int i = 0; i < 2000; ++i) {
+        if (const int Silent = Caller(Folder); Silent >= 0)
+            Callers.push_back(Silent);
+        // The window's own events still come through.
+        QTimer::singleShot(0, this, [&Answered] { ++Answered; });
+        QCoreApplication::processEvents();
+        MostCalls = std::max(MostCalls, Listener.Calls());
+    }
+    QCOMPARE(Answered, 2000);
+    QVERIFY2(Callers.size() >= 1000, qPrintable(QString::number(Callers.size())));
+    QCOMPARE(MostCalls, 16);
+    // Beyond the flood's own sockets, the copy holds handles for the few it took only.
+    QVERIFY(OpenDescriptors() - Before <= int(Callers.size()) + 16);
+    // A real start is hung up on while the silent callers hold every place, and let in once
+    // they have been dropped.
+    TCallResult Result = TCallResult::Unreached;
+    OnAnotherThread([&] { Result = CallRunningCopy(Folder, {}, QDeadlineTimer(QDeadlineTimer::Forever)); });
+    QCOMPARE(Result, TCallResult::HungUp);
+    Now += 3000;
+    Listener.DropSilentCalls();
+    QCOMPARE(Listener.Calls(), 0);
+    OnAnotherThread([&] { Result = CallRunningCopy(Folder, {}, QDeadlineTimer(QDeadlineTimer::Forever)); });
+    QCOMPARE(Result, TCallResult::Taken);
+    for (const int Silent : Callers)
+        ::close(Silent);
+#endif
+}
+
+void TestOneCopy::silentCallerIsHungUpOn_data()
+{
+    QTest::addColumn<qint64>("after"); // ms on the listener's clock
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("a moment") << qint64(2999) << false;
+    QTest::newRow("three seconds") << qint64(3000) << true;
+}
+
+void TestOneCopy::silentCallerIsHungUpOn()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the caller is made with the Linux channel's sockets");
+#else
+    QFETCH(qint64, after);
+    QFETCH(bool, dropped);
+    const QString Folder = StateFolder();
+    QVERIFY(QDir().mkpath(Folder));
+    qint64 Now = 1000;
+    TCopyListener Listener([](const QByteArray&) { return false; }, nullptr, [&Now] { return Now; });
+    QVERIFY(Listener.Listen(Folder));
+    const int Silent = Caller(Folder);
+    QVERIFY(Silent >= 0);
+    // A caller that gave its message and is kept waiting is no silent one.
+    const int Waiting = Caller(Folder, QByteArray("x", 2));
+    QVERIFY(Waiting >= 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(Listener.Calls(), 2);
+    Now += after;
+    Listener.DropSilentCalls();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Listener.Calls(), dropped ? 1 : 2);
+    char Byte = 0;
+    QCOMPARE(::recv(Silent, &Byte, 1, 0) == 0, dropped);
+    ::close(Silent);
+    ::close(Waiting);
+#endif
+}
+
+// Another user of the computer may take the channel's name (it is in a namespace every user
+// shares): a later start is told at once that the running copy cannot be reached.
+void TestOneCopy::channelTakenByAnotherUserIsToldAtOnce()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("only the Linux channel's names are shared between users");
+#else
+    if (::geteuid() != 0)
+        QSKIP("needs root to listen as another user");
+    const QString Folder = StateFolder();
+    QVERIFY(QDir().mkpath(Folder));
+    // Only this thread takes the other user's identity, for as long as it takes the name.
+    const auto [Address, Length] = ChannelOf(Folder);
+    int Stranger = -1;
+    std::thread Other([&, Address = Address, Length = Length] {
+        if (::syscall(SYS_setresuid, -1, 65534, -1) != 0)
+            return;
+        Stranger = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(Stranger, reinterpret_cast<const sockaddr*>(&Address), Length) != 0 || ::listen(Stranger, 8) != 0) {
+            ::close(Stranger);
+            Stranger = -1;
+        }
+        ::syscall(SYS_setresuid, -1, 0, -1);
+    });
+    Other.join();
+    QVERIFY(Stranger >= 0);
+    TFolderLock Running(Folder);
+    QCOMPARE(Running.TryLock(), TFolderLock::Outcome::Taken);
+    QCOMPARE(CallRunningCopy(Folder, {}, QDeadlineTimer(QDeadlineTimer::Forever)), TCallResult::Stranger);
+    TOneCopy Later(Folder, Spelled(QStringLiteral("<temp>/Game.quorvane")));
+    QVERIFY(Later.OtherCopyRuns());
+    QVERIFY(Later.Unreachable());
+    ::close(Stranger);
+#endif
 }
 
 void TestOneCopy::callerThatMisbehavesLeavesTheCopyAnswering_data()

@@ -7,8 +7,10 @@
 #include "windows/u_frmMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPixmap>
 
 namespace {
@@ -52,8 +54,15 @@ int main(int argc, char* argv[])
     // Before anything reads or writes the game: a start while a copy runs on the same state
     // folder brings that copy to the front, hands it the file to open, and ends here.
     TOneCopy OneCopy(StateFolder(), Line.File);
-    if (OneCopy.OtherCopyRuns())
+    if (OneCopy.OtherCopyRuns()) {
+        if (OneCopy.Unreachable())
+            QMessageBox::warning(nullptr, QStringLiteral("Quorvane"),
+                                 QStringLiteral("Quorvane already runs on this game, but cannot be reached: another user of this "
+                                                "computer has taken its channel.") +
+                                     (Line.File.isEmpty() ? QString()
+                                                          : QStringLiteral(" Open “%1” there with Open game….").arg(QDir::toNativeSeparators(Line.File))));
         return 0;
+    }
     // One style everywhere, so that the boards are measured as the tests measure them.
     QApplication::setStyle(QStringLiteral("Fusion"));
     TfrmMain frmMain;

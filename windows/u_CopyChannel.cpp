@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/u_CopyChannel.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #ifdef Q_OS_LINUX
 #include <QFile>
 #include <QScopeGuard>
@@ -41,10 +44,21 @@ QByteArray Framed(const QByteArray& Message)
 // destroyed.
 class TCopyCall : public QObject {
 public:
-    TCopyCall(TCopyListener::TTakeFunction Take, QObject* Listener)
+    TCopyCall(TCopyListener::TTakeFunction Take, TCopyListener* Listener)
         : QObject(Listener)
         , FTake(std::move(Take))
+        , FStarted(Listener->Now())
     {
+    }
+
+    // Still on the line: not hung up.
+    bool Live() const { return !FGone; }
+    // A caller that has not given its whole message by now is not a start of this program, which
+    // sends it at once: it goes, so that it cannot hold a place for good.
+    void DropIfSilentSince(qint64 Time)
+    {
+        if (!FHeard && !FGone && FStarted <= Time)
+            HangUp();
     }
 
 protected:
@@ -69,23 +83,75 @@ protected:
     }
     virtual void Send(char Byte) = 0;
     // Ends the call once what was sent has gone.
-    virtual void HangUp() = 0;
+    void HangUp()
+    {
+        FGone = true;
+        End();
+    }
+    virtual void End() = 0;
 
 private:
     const TCopyListener::TTakeFunction FTake;
+    const qint64 FStarted;
     QByteArray FBytes;
     bool FHeard = false;
+    bool FGone = false;
 };
+
+// Calls at once beyond which more are hung up on as they come. A later start's call lasts a
+// moment; more than a few at once are a flood, which must not use up the file handles (and with
+// them the display's connection) or the window's time.
+constexpr int MaxCalls = 16;
+// How long a caller may take to give its message.
+constexpr qint64 SilenceMs = 3000;
 
 } // namespace
 
-TCopyListener::TCopyListener(TTakeFunction Take, QObject* Parent)
+TCopyListener::TCopyListener(TTakeFunction Take, QObject* Parent, TClock Clock)
     : QObject(Parent)
     , FTake(std::move(Take))
+    , FClock(std::move(Clock))
 {
+    if (!FClock)
+        FClock = [Timer = QElapsedTimer()]() mutable {
+            if (!Timer.isValid())
+                Timer.start();
+            return Timer.elapsed();
+        };
+    auto* Sweep = new QTimer(this);
+    Sweep->setInterval(int(SilenceMs / 2));
+    connect(Sweep, &QTimer::timeout, this, &TCopyListener::DropSilentCalls);
+    Sweep->start();
 }
 
 TCopyListener::~TCopyListener() = default;
+
+qint64 TCopyListener::Now() const
+{
+    return FClock();
+}
+
+int TCopyListener::Calls() const
+{
+    int Count = 0;
+    for (const QObject* Child : children())
+        if (const auto* Call = dynamic_cast<const TCopyCall*>(Child); Call && Call->Live())
+            ++Count;
+    return Count;
+}
+
+bool TCopyListener::HasRoom() const
+{
+    return Calls() < MaxCalls;
+}
+
+void TCopyListener::DropSilentCalls()
+{
+    const qint64 Since = Now() - SilenceMs;
+    for (QObject* Child : children())
+        if (auto* Call = dynamic_cast<TCopyCall*>(Child))
+            Call->DropIfSilentSince(Since);
+}
 
 void TCopyListener::StopListening()
 {
@@ -144,7 +210,7 @@ bool WaitFor(int Socket, short Events, QDeadlineTimer Deadline)
 
 class TSocketCall final : public TCopyCall {
 public:
-    TSocketCall(int Socket, TCopyListener::TTakeFunction Take, QObject* Listener)
+    TSocketCall(int Socket, TCopyListener::TTakeFunction Take, TCopyListener* Listener)
         : TCopyCall(std::move(Take), Listener)
         , FSocket(Socket)
         , FNotifier(Socket, QSocketNotifier::Read)
@@ -173,7 +239,7 @@ private:
     void Send(char Byte) override { ::send(FSocket, &Byte, 1, MSG_NOSIGNAL); }
 
     // What was sent waits in the caller's buffer already.
-    void HangUp() override
+    void End() override
     {
         FNotifier.setEnabled(false);
         deleteLater();
@@ -210,12 +276,13 @@ private:
                     continue;
                 return;
             }
-            if (!PeerIsThisUser(Caller)) {
+            auto* Listener = static_cast<TCopyListener*>(parent());
+            if (!PeerIsThisUser(Caller) || !Listener->HasRoom()) {
                 ::close(Caller);
                 continue;
             }
             // A child of the listener: it outlives listening.
-            new TSocketCall(Caller, FTake, parent());
+            new TSocketCall(Caller, FTake, Listener);
         }
     }
 
@@ -253,8 +320,10 @@ TCallResult CallRunningCopy(const QString& Folder, const QByteArray& Message, QD
         return TCallResult::Unreached;
     const auto Close = qScopeGuard([Socket] { ::close(Socket); });
     // Refused at once when nobody listens; a full backlog refuses too (EAGAIN) rather than wait.
-    if (::connect(Socket, reinterpret_cast<const sockaddr*>(&Address->Socket), Address->Length) != 0 || !PeerIsThisUser(Socket))
+    if (::connect(Socket, reinterpret_cast<const sockaddr*>(&Address->Socket), Address->Length) != 0)
         return TCallResult::Unreached;
+    if (!PeerIsThisUser(Socket))
+        return TCallResult::Stranger;
     const QByteArray Frame = Framed(Message);
     for (qsizetype Sent = 0; Sent < Frame.size();) {
         if (!WaitFor(Socket, POLLOUT, Deadline))
@@ -297,7 +366,7 @@ int Remaining(QDeadlineTimer Deadline)
 
 class TLocalCall final : public TCopyCall {
 public:
-    TLocalCall(QLocalSocket* Socket, TCopyListener::TTakeFunction Take, QObject* Listener)
+    TLocalCall(QLocalSocket* Socket, TCopyListener::TTakeFunction Take, TCopyListener* Listener)
         : TCopyCall(std::move(Take), Listener)
         , FSocket(Socket)
     {
@@ -311,7 +380,7 @@ public:
 private:
     void Send(char Byte) override { FSocket->write(&Byte, 1); }
     // Disconnects once the answer is written; the call goes with the disconnection.
-    void HangUp() override { FSocket->disconnectFromServer(); }
+    void End() override { FSocket->disconnectFromServer(); }
 
     QLocalSocket* const FSocket;
 };
@@ -331,8 +400,14 @@ bool TCopyListener::Listen(const QString& Folder)
         return false;
     }
     connect(Server, &QLocalServer::newConnection, Server, [this, Server] {
-        while (QLocalSocket* Caller = Server->nextPendingConnection())
-            new TLocalCall(Caller, FTake, this);
+        while (QLocalSocket* Caller = Server->nextPendingConnection()) {
+            if (HasRoom()) {
+                new TLocalCall(Caller, FTake, this);
+            } else {
+                Caller->abort();
+                Caller->deleteLater();
+            }
+        }
     });
     FListening = Server;
     return true;

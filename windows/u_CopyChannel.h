@@ -24,6 +24,7 @@ enum class TCallResult {
     Taken,     // the running copy took the message
     HungUp,    // it hung up without taking it: it has ended
     NoAnswer,  // the deadline passed first
+    Stranger,  // another user listens under the folder's name (Linux): the running copy cannot be reached
 };
 
 // Sends Message to the copy listening on Folder (which exists) and waits until Deadline for its
@@ -31,13 +32,26 @@ enum class TCallResult {
 TCallResult CallRunningCopy(const QString& Folder, const QByteArray& Message, QDeadlineTimer Deadline);
 
 // The running copy's end of the channel. Every message is handed to Take from the event loop:
-// true answers the caller at once, false keeps it waiting until the listener is destroyed.
+// true answers the caller at once, false keeps it waiting until the listener is destroyed. The
+// window never waits for a caller: a few calls at once are taken, more are hung up on as they
+// come, and a caller that has not given its message within a few seconds is hung up on.
 class TCopyListener : public QObject {
     Q_OBJECT
 public:
     using TTakeFunction = std::function<bool(const QByteArray& Message)>;
-    explicit TCopyListener(TTakeFunction Take, QObject* Parent = nullptr);
+    // Milliseconds from any fixed moment; a test gives a clock that it moves on itself.
+    using TClock = std::function<qint64()>;
+    explicit TCopyListener(TTakeFunction Take, QObject* Parent = nullptr, TClock Clock = {});
     ~TCopyListener() override;
+
+    qint64 Now() const;
+    // The callers on the line now.
+    int Calls() const;
+    // Whether another caller is taken.
+    bool HasRoom() const;
+    // Hangs up on callers that have not given their message within the time allowed; runs every
+    // little while by itself.
+    void DropSilentCalls();
 
     // False when the channel cannot be opened under the folder's name (which another process
     // has); the copy then runs without being reachable.
@@ -48,5 +62,6 @@ public:
 
 private:
     const TTakeFunction FTake;
+    TClock FClock;
     QObject* FListening = nullptr; // the platform's listening end, a child of this
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -40,7 +41,9 @@ TOneCopy::TOneCopy(const QString& Folder, const QString& File)
         if (Outcome == TFolderLock::Outcome::Impossible)
             return;
         const TCallResult Result = CallRunningCopy(Folder, Message, Deadline);
-        if (Result == TCallResult::Taken || Result == TCallResult::NoAnswer || Deadline.hasExpired()) {
+        // Waiting would not change that another user has the name.
+        FUnreachable = Result == TCallResult::Stranger;
+        if (Result == TCallResult::Taken || FUnreachable || Result == TCallResult::NoAnswer || Deadline.hasExpired()) {
             FOtherCopyRuns = true;
             return;
         }
@@ -72,9 +75,42 @@ bool TOneCopy::Take(const QByteArray& Message)
         return false;
     }
     BringToFront();
-    if (!Message.isEmpty())
-        QMetaObject::invokeMethod(this, [this, Path = QString::fromUtf8(Message)] { emit FileHanded(Path); }, Qt::QueuedConnection);
+    const QString Path = QString::fromUtf8(Message);
+    if (!Path.isEmpty() && !FHanded.contains(Path)) {
+        FHanded << Path;
+        QMetaObject::invokeMethod(this, &TOneCopy::HandNext, Qt::QueuedConnection);
+    }
     return true;
+}
+
+// One file at a time, and none while a modal window is open (a message about the last one, the
+// credit editor): what opening a file shows is never stacked on another window.
+void TOneCopy::HandNext()
+{
+    if (FHanding || FHanded.isEmpty())
+        return;
+    if (QWidget* Modal = QApplication::activeModalWidget()) {
+        if (Modal != FWaitingFor) {
+            FWaitingFor = Modal;
+            Modal->installEventFilter(this);
+        }
+        return;
+    }
+    FHanding = true;
+    emit FileHanded(FHanded.takeFirst());
+    FHanding = false;
+    if (!FHanded.isEmpty())
+        QMetaObject::invokeMethod(this, &TOneCopy::HandNext, Qt::QueuedConnection);
+}
+
+bool TOneCopy::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FWaitingFor && (Event->type() == QEvent::Hide || Event->type() == QEvent::Destroy)) {
+        Watched->removeEventFilter(this);
+        FWaitingFor = nullptr;
+        QMetaObject::invokeMethod(this, &TOneCopy::HandNext, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(Watched, Event);
 }
 
 void TOneCopy::BringToFront()

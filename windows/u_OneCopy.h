@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     // True when another copy runs on the same folder and has been asked to come to the front:
     // this start should end at once.
     bool OtherCopyRuns() const { return FOtherCopyRuns; }
+    // With OtherCopyRuns: that copy could not be reached, as another user took the channel's name.
+    bool Unreachable() const { return FUnreachable; }
 
     // The window that a later start brings to the front.
     void setWindow(QWidget* Window) { FWindow = Window; }
@@ -37,17 +40,26 @@ public:
 signals:
     // A later start handed over this game file; the window came to the front before. Told from
     // the event loop once that start has its answer, so that what opening the file shows (a
-    // message) does not keep it waiting.
+    // message) does not keep it waiting; one file at a time, in the order they came, each once
+    // no modal window is open.
     void FileHanded(const QString& Path);
     // A later start is kept waiting, as this copy is closing; it starts once this copy has ended.
     void LaterStartWaits();
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     bool Take(const QByteArray& Message);
     void BringToFront();
+    void HandNext();
 
     std::unique_ptr<TFolderLock> FLock;
     TCopyListener* FListener = nullptr;
     QPointer<QWidget> FWindow;
     bool FOtherCopyRuns = false;
+    bool FUnreachable = false;
+    QStringList FHanded;         // files handed over, not yet opened; each once
+    bool FHanding = false;       // a file is being opened (and may show a message)
+    QPointer<QWidget> FWaitingFor; // the modal window the next file waits for
 };
