@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
+#include <thread>
+
 const QString TGameStore::StateFileName = QStringLiteral("state.ini");
 // Beside the state file, in the same form, while the program runs.
 const QString TGameStore::RecoveryFileName = QStringLiteral("recovery.ini");
@@ -128,11 +131,36 @@ void TGameStore::Save(const TSavedGame& Game)
     FSaved = WriteStateFile(StatePath(), Game);
 }
 
-void TGameStore::Close(const TSavedGame& Game)
+bool TGameStore::Close(const TSavedGame& Game)
 {
     Save(Game);
-    if (FSaved && FRecovery)
+    if (!FRecovery)
+        return FSaved || RecoveryPath().isEmpty();
+    if (FSaved) {
         FRecovery->Discard();
+        return true;
+    }
+    // Whether the copy's latest write of this game got through decides.
+    FRecovery->Submit(Game);
+    FRecovery->RetryNow();
+    FRecovery->Flush();
+    return FRecovery->HoldsNewest();
+}
+
+bool TGameStore::CloseTrying(const TSavedGame& Game)
+{
+    // About 1.5 s in all: the system expects the program gone within a few seconds.
+    constexpr int Tries = 10;
+    for (int Try = 1;; ++Try) {
+        if (Close(Game))
+            return true;
+        if (Try >= Tries)
+            return false;
+        if (FClosePause)
+            FClosePause();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
 }
 
 void TGameStore::Flush()

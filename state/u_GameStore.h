@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,8 +44,15 @@ public:
     // which may let the session go on: a later change or the close saves again.
     void Save(const TSavedGame& Game);
     // The orderly end: the state file holds the game, then the recovery copy goes. When the save
-    // fails, the copy stays for the next start.
-    void Close(const TSavedGame& Game);
+    // fails, the copy stays for the next start. True when the game is safe in either file (or
+    // there is no state folder, where nothing was ever kept); false when neither holds it.
+    bool Close(const TSavedGame& Game);
+    // For a close that cannot ask the user (the system asked the program to end): Close, tried
+    // again after a pause, ten times in all, until the game is safe. True when it is.
+    bool CloseTrying(const TSavedGame& Game);
+    // What CloseTrying does between tries instead of waiting 150 ms: a test decides there when
+    // the disk gets better.
+    void SetClosePause(std::function<void()> Pause) { FClosePause = std::move(Pause); }
     // Returns once every game handed over has been written, or its write has failed; a game whose
     // write failed before is tried once more first, rather than after the writer's wait.
     void Flush();
@@ -60,6 +68,7 @@ private:
     void KeepAside(const QString& Path, const QString& Why, const QString& What, QStringList& Told);
 
     const TRecoveryDisk FDisk;
+    std::function<void()> FClosePause;
     std::unique_ptr<TRecoveryWriter> FRecovery;
     bool FFromStateFile = false; // the start read the state file, which goes once the copy is written
     // The state file holds the game as it is now: nothing has changed since it was written.

@@ -113,6 +113,12 @@ void TRecoveryWriter::RetryNow()
     FWake.notify_all();
 }
 
+bool TRecoveryWriter::HoldsNewest()
+{
+    const std::lock_guard Guard(FLock);
+    return !FDiscarded && !FPending && !FFailed;
+}
+
 void TRecoveryWriter::Run()
 {
     // A write's failure is often brief (on Windows another program reading the file blocks the

@@ -68,6 +68,9 @@ public:
     void Flush();
     // A failed text waiting for its next attempt is tried now. Nothing happens without one.
     void RetryNow();
+    // After Flush: whether the file holds the newest text handed over (its latest write did not
+    // fail).
+    bool HoldsNewest();
 
 private:
     void Run();

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,6 +21,9 @@
 #include <QSessionManager>
 #include <QSlider>
 #include <QTest>
+
+#include <csignal>
+#include <optional>
 
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
@@ -87,6 +91,9 @@ private slots:
     void stateFileWithoutAGameIsKeptAside();
     void damagedOrCrowdedFileIsKeptAsideWithANotice_data();
     void damagedOrCrowdedFileIsKeptAsideWithANotice();
+    void closeWhenTheGameCannotBeWrittenAsks_data();
+    void closeWhenTheGameCannotBeWrittenAsks();
+    void closeBySignalKeepsTryingAndNeverAsks();
     void oddEntriesAtTheStatePath_data();
     void oddEntriesAtTheStatePath();
 
@@ -469,6 +476,122 @@ void TestGameStore::damagedOrCrowdedFileIsKeptAsideWithANotice()
     // The file kept aside is no longer in the way: the game is back in the recovery file.
     Main->Store().Flush();
     QCOMPARE(ReadStateFile(Home.RecoveryFile()), SavedGame(Main->Players(), Lock()));
+}
+
+namespace {
+
+// Neither file can be written while it lives: a folder stands at each name.
+class FilesInTheWay {
+public:
+    explicit FilesInTheWay(const TestHome& Home)
+        : Paths{Home.StateFile(), Home.RecoveryFile()}
+    {
+        for (const QString& Path : Paths) {
+            QFile::remove(Path);
+            QDir().mkpath(Path + QStringLiteral("/in the way"));
+        }
+    }
+    ~FilesInTheWay() { Clear(); }
+    void Clear()
+    {
+        for (const QString& Path : Paths)
+            if (QFileInfo(Path).isDir())
+                QDir(Path).removeRecursively();
+    }
+
+private:
+    const QStringList Paths;
+};
+
+} // namespace
+
+// Close while neither file can take the game: the user is asked, and each choice does what it
+// says. Nothing is dropped without a word.
+void TestGameStore::closeWhenTheGameCannotBeWrittenAsks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved"); // the state file holds the game afterwards
+    QTest::newRow("try again, the disk has room now") << "btnTryAgain" << true << true;
+    QTest::newRow("save a copy elsewhere") << "btnSaveElsewhere" << true << false;
+    QTest::newRow("close and lose the changes") << "btnLoseChanges" << true << false;
+    QTest::newRow("keep playing") << "btnKeepPlaying" << false << false;
+}
+
+void TestGameStore::closeWhenTheGameCannotBeWrittenAsks()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    RecoveryHoldsTheGame();
+    FilesInTheWay InTheWay(Home);
+    Click("btnAdd");
+    Main->Store().Flush();
+    const TSavedGame Game = SavedGame(Main->Players(), Lock());
+    const QString Copy = Home.Documents() + QStringLiteral("/elsewhere.quorvane");
+    QString Asked;
+    std::optional<WhenModalOpens> FileDialog;
+    const WhenModalOpens Answer(
+        [&](QWidget* Modal) {
+            Asked = static_cast<QMessageBox*>(Modal)->text();
+            if (button == "btnTryAgain")
+                InTheWay.Clear();
+            if (button == "btnSaveElsewhere")
+                FileDialog.emplace(
+                    [&](QWidget* Dialog) {
+                        static_cast<QFileDialog*>(Dialog)->selectFile(Copy);
+                        static_cast<QDialog*>(Dialog)->accept();
+                    },
+                    &QFileDialog::staticMetaObject);
+            QTest::mouseClick(Child<QPushButton>(Modal, qPrintable(button)), Qt::LeftButton);
+        },
+        &QMessageBox::staticMetaObject);
+    Main->close();
+    QVERIFY2(Asked.startsWith(QStringLiteral("The game cannot be saved in ")), qPrintable(Asked));
+    QVERIFY(Asked.endsWith(QStringLiteral("Closing now loses the changes since it was last saved.")));
+    QCOMPARE(Main->isHidden(), closes);
+    QCOMPARE(ReadStateFile(Home.StateFile()) == Game, saved);
+    if (button == "btnSaveElsewhere")
+        QCOMPARE(ReadStateFile(Copy), Game);
+    // Kept playing: the close that comes once the disk has room saves the game.
+    if (!closes) {
+        InTheWay.Clear();
+        Main->close();
+        QVERIFY(Main->isHidden());
+        QCOMPARE(ReadStateFile(Home.StateFile()), Game);
+    }
+}
+
+// A close the system asked for cannot wait for the user: nothing is asked, the files are tried
+// again until one takes the game, and the program ends.
+void TestGameStore::closeBySignalKeepsTryingAndNeverAsks()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the request to end is a signal here");
+#else
+    RecoveryHoldsTheGame();
+    FilesInTheWay InTheWay(Home);
+    Click("btnAdd");
+    Main->Store().Flush();
+    const TSavedGame Game = SavedGame(Main->Players(), Lock());
+    int Pauses = 0;
+    Main->Store().SetClosePause([&] {
+        if (++Pauses == 3)
+            InTheWay.Clear();
+    });
+    bool Asked = false;
+    const WhenModalOpens Answer([&](QWidget* Modal) {
+        Asked = true;
+        Modal->close();
+    });
+    QVERIFY(::raise(SIGTERM) == 0);
+    while (!Main->isHidden())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(!Asked);
+    QCOMPARE(Pauses, 3);
+    QCOMPARE(ReadStateFile(Home.StateFile()), Game);
+#endif
 }
 
 void TestGameStore::oddEntriesAtTheStatePath_data()

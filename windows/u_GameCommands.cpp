@@ -71,6 +71,11 @@ TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZo
     Tabs->setCornerWidget(btnMenu, Qt::TopRightCorner);
 }
 
+bool TGameCommands::SaveCopy()
+{
+    return FFiles->SaveCopy();
+}
+
 void TGameCommands::OpenGameFile(const QString& Path)
 {
     FFiles->OpenGameFile(Path);

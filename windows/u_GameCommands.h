@@ -42,6 +42,8 @@ public:
     QAction* UndoAction() const { return actUndo; }
     // Opens the game in the file at Path as a step, or says why it cannot.
     void OpenGameFile(const QString& Path);
+    // Asks for a file and saves a copy of the game there; true once written.
+    bool SaveCopy();
 
 signals:
     // "Save a copy…" wrote the game to a file of this name.

@@ -66,23 +66,25 @@ TGameFileCommands::TGameFileCommands(QWidget* Window, TGame& Game)
     connect(actOpen, &QAction::triggered, this, &TGameFileCommands::ChooseAndOpen);
 }
 
-void TGameFileCommands::SaveCopy()
+bool TGameFileCommands::SaveCopy()
 {
     const QString Path = QFileDialog::getSaveFileName(FWindow, QStringLiteral("Save a copy"),
                                                       SuggestedFileName(QStringLiteral("Game"), QLatin1String(GameFileSuffix)), GameFilter);
     if (Path.isEmpty())
-        return;
+        return false;
     if (IsRunningGamesFile(Path)) {
         QMessageBox::warning(FWindow, QStringLiteral("Save a copy"),
                              QStringLiteral("“%1” is one of the running game's own files. Save the copy under another name or in another folder.")
                                  .arg(QDir::toNativeSeparators(Path)));
-        return;
+        return false;
     }
-    if (!WriteGameFile(Path, FGame.Saved()))
+    if (!WriteGameFile(Path, FGame.Saved())) {
         QMessageBox::warning(FWindow, QStringLiteral("Save a copy"),
                              QStringLiteral("The game could not be saved to “%1”.").arg(QDir::toNativeSeparators(Path)));
-    else
-        emit CopySaved(QFileInfo(Path).fileName());
+        return false;
+    }
+    emit CopySaved(QFileInfo(Path).fileName());
+    return true;
 }
 
 void TGameFileCommands::ChooseAndOpen()

@@ -22,13 +22,14 @@ public:
 
     // Opens the game in the file at Path as a step, or says why it cannot.
     void OpenGameFile(const QString& Path);
+    // Asks for a file and saves a copy of the game there; true once written.
+    bool SaveCopy();
 
 signals:
     // A copy of the game was written to a file of this name.
     void CopySaved(const QString& FileName);
 
 private:
-    void SaveCopy();
     void ChooseAndOpen();
 
     QWidget* FWindow;

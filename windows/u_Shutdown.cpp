@@ -22,9 +22,11 @@
 namespace {
 
 QPointer<QWidget> Target;
+bool EndRequested = false;
 
 void CloseInOrder()
 {
+    EndRequested = true;
     // Modal windows first, innermost first, so that their loops unwind and the main window's
     // close, which saves the game, is the last to run. A dialog is rejected rather than closed: a
     // message box without a button for Escape ignores a close.
@@ -148,6 +150,12 @@ void CloseOnTerminationSignals(QWidget* Window)
 {
     static bool Installed = false;
     Target = Window;
+    EndRequested = false;
     if (!Installed)
         Installed = Install();
+}
+
+bool EndRequestedBySystem()
+{
+    return EndRequested;
 }

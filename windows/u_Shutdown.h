@@ -9,3 +9,7 @@ class QWidget;
 // ending (logout, shutdown) and "End task", which sends a close to a window that a modal window
 // blocks. Calling it again re-targets the requests.
 void CloseOnTerminationSignals(QWidget* Window);
+
+// True from the moment the system asked the program to end: a close then cannot wait for an
+// answer from the user. Calling CloseOnTerminationSignals again starts it at false.
+bool EndRequestedBySystem();

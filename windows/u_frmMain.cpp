@@ -9,6 +9,7 @@
 #include "windows/u_Announcer.h"
 #include "windows/u_ButtonKeys.h"
 #include "windows/u_ClickFocus.h"
+#include "windows/u_CloseGuard.h"
 #include "windows/u_EscClosesTips.h"
 #include "windows/u_LockLook.h"
 #include "windows/u_GameCommands.h"
@@ -186,8 +187,10 @@ TSavedGame TfrmMain::Kept() const
 
 void TfrmMain::closeEvent(QCloseEvent* Event)
 {
-    SaveAndEnd();
-    Event->accept();
+    if (CloseGameStore(this, *FStore, Kept(), [this] { return Commands->SaveCopy(); }))
+        Event->accept();
+    else
+        Event->ignore();
 }
 
 // While every player and page is still alive.
@@ -196,10 +199,11 @@ void TfrmMain::FormSaveState()
     FStore->Save(Kept());
 }
 
-// Closing the window, quitting and SIGTERM all arrive here.
+// Quitting without a close (the session ending) arrives here; a closed window has closed the store.
 void TfrmMain::SaveAndEnd()
 {
-    FStore->Close(Kept());
+    if (isVisible())
+        FStore->CloseTrying(Kept());
 }
 
 void TfrmMain::ShowGame()
