@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Times whole runs of the built program, start to exit: a fresh start against starts from saved
 # games of 18 players owning 40 cards each (in a window of today's size, and one left maximised)
-# and of 99 players owning all 51. Each run gets its own temporary home holding the saved game,
-# runs offscreen on a 1920 x 1080 screen, is asked to close with SIGTERM 30 ms
+# and of 99 players owning all 51, and a start that finds a 2 GB (sparse) state.ini beside a
+# recovery.ini with the 18-player game, which it must set aside unread. Every run's address
+# space is limited to 4 GB, as on a small machine. Each run gets its own temporary home holding
+# the saved game, runs offscreen on a 1920 x 1080 screen, is asked to close with SIGTERM 30 ms
 # after its start, and is timed from exec until the process is gone. The kinds take turns,
 # so that they share whatever else the machine is doing; the medians of the wall-clock times, and of
 # the processor time (user and system) that each run used, are printed side by side.
@@ -33,9 +35,9 @@ saved_game() {
     }'
 }
 
-KINDS=(fresh 18x40 18x40max 99x51)
-declare -A GAME=([fresh]="" [18x40]="18 40 normal" [18x40max]="18 40 maximised" [99x51]="99 51 normal")
-declare -A PLAYERS=([fresh]=1 [18x40]=18 [18x40max]=18 [99x51]=99)
+KINDS=(fresh 18x40 18x40max 99x51 oversized)
+declare -A GAME=([fresh]="" [18x40]="18 40 normal" [18x40max]="18 40 maximised" [99x51]="99 51 normal" [oversized]="18 40 normal")
+declare -A PLAYERS=([fresh]=1 [18x40]=18 [18x40max]=18 [99x51]=99 [oversized]=18)
 declare -A TIMES CPU
 for kind in "${KINDS[@]}"; do
     [ -n "${GAME[$kind]}" ] && saved_game ${GAME[$kind]} >"$WORK/$kind.ini"
@@ -49,10 +51,16 @@ done
 # repeated and counted.
 one_run() {
     local kind=$1 home
+    ulimit -v $((4 * 1024 * 1024))
     while :; do
         home=$(mktemp -d "$WORK/home.XXXXXX")
         mkdir -p "$home/$STATE_DIR"
-        [ -f "$WORK/$kind.ini" ] && cp "$WORK/$kind.ini" "$home/$STATE_DIR/state.ini"
+        if [ "$kind" = oversized ]; then
+            cp "$WORK/$kind.ini" "$home/$STATE_DIR/recovery.ini"
+            truncate -s 2G "$home/$STATE_DIR/state.ini"
+        elif [ -f "$WORK/$kind.ini" ]; then
+            cp "$WORK/$kind.ini" "$home/$STATE_DIR/state.ini"
+        fi
         local start end status=0
         start=$(date +%s%N)
         HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen:configfile=$ROOT/tests/screens/1920x1080.json "$EXE" 2>/dev/null &
@@ -105,9 +113,9 @@ FRESH=$(echo "${TIMES[fresh]}" | median)
 FRESH_CPU=$(echo "${CPU[fresh]}" | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 printf 'Start to exit, median of %d runs each:\n' "$RUNS"
-printf '  %-8s %10s %9s %10s %9s\n' kind "wall ms" "x fresh" "cpu ms" "x fresh"
+printf '  %-9s %10s %9s %10s %9s\n' kind "wall ms" "x fresh" "cpu ms" "x fresh"
 for kind in "${KINDS[@]}"; do
     m=$(echo "${TIMES[$kind]}" | median)
     c=$(echo "${CPU[$kind]}" | median)
-    printf '  %-8s %10s %9s %10s %9s\n' "$kind" "$m" "$(ratio "$m" "$FRESH")" "$c" "$(ratio "$c" "$FRESH_CPU")"
+    printf '  %-9s %10s %9s %10s %9s\n' "$kind" "$m" "$(ratio "$m" "$FRESH")" "$c" "$(ratio "$c" "$FRESH_CPU")"
 done

@@ -9,15 +9,11 @@
 #include "windows/u_FolderLock.h"
 #include "windows/u_OneCopy.h"
 
+#include "ChannelCaller.h"
 #include "TestHome.h"
 
 #ifdef Q_OS_LINUX
-#include <cstddef>
-#include <cstring>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -37,7 +33,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <thread>
 #include <memory>
 #include <optional>
 
@@ -348,34 +343,6 @@ void TestOneCopy::filesHandedOverWaitTheirTurn()
 #ifdef Q_OS_LINUX
 namespace {
 
-// The channel's address for Folder, as the running copy names it.
-std::pair<sockaddr_un, socklen_t> ChannelOf(const QString& Folder)
-{
-    struct stat Info{};
-    ::stat(QFile::encodeName(Folder).constData(), &Info);
-    const QByteArray Name = "quorvane/" + QByteArray::number(::geteuid()) + '/' + QByteArray::number(quint64(Info.st_dev), 16) + '/' +
-                            QByteArray::number(quint64(Info.st_ino), 16);
-    sockaddr_un Address{};
-    Address.sun_family = AF_UNIX;
-    std::memcpy(Address.sun_path + 1, Name.constData(), size_t(Name.size()));
-    return {Address, socklen_t(offsetof(sockaddr_un, sun_path) + 1 + Name.size())};
-}
-
-// A caller that connects, says Message (nothing when empty) and stays on the line; -1 when the
-// listener's backlog is full.
-int Caller(const QString& Folder, const QByteArray& Message = {})
-{
-    const auto [Address, Length] = ChannelOf(Folder);
-    const int Socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (::connect(Socket, reinterpret_cast<const sockaddr*>(&Address), Length) != 0) {
-        ::close(Socket);
-        return -1;
-    }
-    if (!Message.isEmpty())
-        ::send(Socket, Message.constData(), size_t(Message.size()), MSG_NOSIGNAL);
-    return Socket;
-}
-
 int OpenDescriptors()
 {
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
@@ -402,7 +369,7 @@ void TestOneCopy::floodOfCallersLeavesTheWindowAnswering()
     int MostCalls = 0;
     int Answered = 0;
     for (int i = 0; i < 2000; ++i) {
-        if (const int Silent = Caller(Folder); Silent >= 0)
+        if (const int Silent = ConnectToChannel(Folder); Silent >= 0)
             Callers.push_back(Silent);
         // The window's own events still come through.
         QTimer::singleShot(0, this, [&Answered] { ++Answered; });
@@ -449,10 +416,10 @@ void TestOneCopy::silentCallerIsHungUpOn()
     qint64 Now = 1000;
     TCopyListener Listener([](const QByteArray&) { return false; }, nullptr, [&Now] { return Now; });
     QVERIFY(Listener.Listen(Folder));
-    const int Silent = Caller(Folder);
+    const int Silent = ConnectToChannel(Folder);
     QVERIFY(Silent >= 0);
     // A caller that gave its message and is kept waiting is no silent one.
-    const int Waiting = Caller(Folder, QByteArray("x", 2));
+    const int Waiting = ConnectToChannel(Folder, QByteArray("x", 2));
     QVERIFY(Waiting >= 0);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -479,20 +446,7 @@ void TestOneCopy::channelTakenByAnotherUserIsToldAtOnce()
         QSKIP("needs root to listen as another user");
     const QString Folder = StateFolder();
     QVERIFY(QDir().mkpath(Folder));
-    // Only this thread takes the other user's identity, for as long as it takes the name.
-    const auto [Address, Length] = ChannelOf(Folder);
-    int Stranger = -1;
-    std::thread Other([&, Address = Address, Length = Length] {
-        if (::syscall(SYS_setresuid, -1, 65534, -1) != 0)
-            return;
-        Stranger = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::bind(Stranger, reinterpret_cast<const sockaddr*>(&Address), Length) != 0 || ::listen(Stranger, 8) != 0) {
-            ::close(Stranger);
-            Stranger = -1;
-        }
-        ::syscall(SYS_setresuid, -1, 0, -1);
-    });
-    Other.join();
+    const int Stranger = ListenOnChannelAs(Folder, 65534);
     QVERIFY(Stranger >= 0);
     TFolderLock Running(Folder);
     QCOMPARE(Running.TryLock(), TFolderLock::Outcome::Taken);

@@ -19,6 +19,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -42,6 +47,7 @@ private slots:
     void signalEndsTheProgramAndSavesTheGame();
     void nextRunRestoresTheFileAndDeletesIt();
     void hangUpIgnoredAtStartKeepsTheProgramRunning();
+    void hugeStateFileIsSetAsideUnderAMemoryLimit();
     void signalDuringTheFirstMessageEndsTheProgram_data();
     void signalDuringTheFirstMessageEndsTheProgram();
     void secondStartLeavesTheRunningGameAlone_data();
@@ -62,7 +68,7 @@ private:
     // Starts the program without waiting for it to be ready, on the home's documents folder or
     // on Folder, which names it otherwise.
     void Launch(QProcess& Program, bool IgnoreHangUp = false, const QStringList& More = {}, const QString& Folder = {},
-                const QProcessEnvironment& Environment = ChildEnvironment());
+                const QProcessEnvironment& Environment = ChildEnvironment(), const std::function<void()>& InChild = {});
     // Waits until the program answers a later start, which it does from its event loop: its
     // window is up, its handling of the requests to end is in place and it has read its game.
     void WaitUntilRunning(QProcess& Program);
@@ -85,12 +91,17 @@ private:
 };
 
 void TestProcess::Launch(QProcess& Program, bool IgnoreHangUp, const QStringList& More, const QString& Folder,
-                         const QProcessEnvironment& Environment)
+                         const QProcessEnvironment& Environment, const std::function<void()>& InChild)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(IgnoreHangUp);
+    Q_UNUSED(InChild);
 #else
-    Program.setChildProcessModifier([IgnoreHangUp] { ::signal(SIGHUP, IgnoreHangUp ? SIG_IGN : SIG_DFL); });
+    Program.setChildProcessModifier([IgnoreHangUp, InChild] {
+        ::signal(SIGHUP, IgnoreHangUp ? SIG_IGN : SIG_DFL);
+        if (InChild)
+            InChild();
+    });
 #endif
     Program.setProcessEnvironment(Environment);
     Program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -215,6 +226,37 @@ void TestProcess::hangUpIgnoredAtStartKeepsTheProgramRunning()
     QVERIFY(!QFile::exists(StateFile()));
     EndWith(Program, SIGTERM);
     QVERIFY(QFile::exists(StateFile()));
+#endif
+}
+
+// A 2 GB state.ini (sparse) beside a good recovery.ini, with the address space limited to 4 GB:
+// the start reads none of the big file, sets it aside and goes on with the recovery game.
+void TestProcess::hugeStateFileIsSetAsideUnderAMemoryLimit()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the address space is limited with setrlimit");
+#else
+    QVERIFY(QDir(StateFolder()).removeRecursively());
+    QVERIFY(QDir().mkpath(StateFolder()));
+    TSavedGame Game;
+    Game.Players.resize(5);
+    Game.Players[4].Owned[9] = true;
+    WriteFile(StateFolder() + QStringLiteral("/recovery.ini"), StateText(Game));
+    {
+        QFile Huge(StateFile());
+        QVERIFY(Huge.open(QIODevice::WriteOnly) && Huge.resize(qint64(2) << 30));
+    }
+    QProcess Program;
+    Launch(Program, false, {}, {}, ChildEnvironment(), [] {
+        const rlimit Limit{rlim_t(4) << 30, rlim_t(4) << 30};
+        ::setrlimit(RLIMIT_AS, &Limit);
+    });
+    WaitUntilRunning(Program);
+    EndWith(Program, EndTask);
+    QCOMPARE(ReadStateFile(StateFile()), Game);
+    const QStringList Aside = QDir(StateFolder()).entryList({QStringLiteral("state.ini.unreadable-*")}, QDir::Files);
+    QCOMPARE(Aside.size(), 1);
+    QCOMPARE(QFileInfo(StateFolder() + QLatin1Char('/') + Aside[0]).size(), qint64(2) << 30);
 #endif
 }
 
