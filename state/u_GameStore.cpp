@@ -48,8 +48,10 @@ std::optional<TSavedGame> TGameStore::Load()
             KeepAside(Path, QStringLiteral("unreadable"), QStringLiteral(" held no game that could be read. ") + Read->Refusal, Told);
     const TStateFileRead* Chosen = nullptr;
     if (State.Kind == StateFileKind::Game && Recovery.Kind == StateFileKind::Game) {
-        // The same game in both: a close cut short between saving and removing the copy.
-        const bool StateWins = State.Game == Recovery.Game || State.Modified >= Recovery.Modified;
+        // The same game in both: a close cut short between saving and removing the copy. On a
+        // tie of the clocks (a file system that keeps whole seconds) the copy wins: only the
+        // running program writes it, with its newest game.
+        const bool StateWins = State.Game == Recovery.Game || State.Modified > Recovery.Modified;
         Chosen = StateWins ? &State : &Recovery;
         if (State.Game != Recovery.Game) {
             const QString& Newer = StateWins ? StateFileName : RecoveryFileName;

@@ -183,25 +183,27 @@ void TestGameStore::startChoosesTheNewestWholeGame_data()
 {
     QTest::addColumn<QByteArray>("stateFile");    // empty: none
     QTest::addColumn<QByteArray>("recoveryFile"); // empty: none
-    QTest::addColumn<bool>("recoveryNewer");      // written after the state file
+    QTest::addColumn<int>("recoveryLater"); // seconds the recovery file was written after the state file
     QTest::addColumn<int>("players");
     QTest::addColumn<int>("ownedCard"); // by the first player; 0: none
     QTest::addColumn<QString>("aside"); // the file kept aside as older; empty: none
-    QTest::newRow("state file only") << PotteryGame << QByteArray() << false << 2 << 9 << QString();
-    QTest::newRow("recovery file only: the last run was killed") << QByteArray() << CoinageGame << false << 1 << 16 << QString();
-    QTest::newRow("both, the state file newer") << PotteryGame << CoinageGame << false << 2 << 9 << "recovery.ini";
+    QTest::newRow("state file only") << PotteryGame << QByteArray() << 0 << 2 << 9 << QString();
+    QTest::newRow("recovery file only: the last run was killed") << QByteArray() << CoinageGame << 0 << 1 << 16 << QString();
+    QTest::newRow("both, the state file newer") << PotteryGame << CoinageGame << -10 << 2 << 9 << "recovery.ini";
     // A copy saved over the running game's state file, then more changes, then a kill.
-    QTest::newRow("both, the recovery file newer") << PotteryGame << CoinageGame << true << 1 << 16 << "state.ini";
+    QTest::newRow("both, the recovery file newer") << PotteryGame << CoinageGame << 10 << 1 << 16 << "state.ini";
+    // Within one tick of a file system that keeps whole seconds.
+    QTest::newRow("both, at the same time") << PotteryGame << CoinageGame << 0 << 1 << 16 << "state.ini";
     // A close cut short between saving the state file and removing the copy.
-    QTest::newRow("both, the same game") << PotteryGame << PotteryGame << true << 2 << 9 << QString();
-    QTest::newRow("neither: a fresh game") << QByteArray() << QByteArray() << false << 1 << 0 << QString();
+    QTest::newRow("both, the same game") << PotteryGame << PotteryGame << 10 << 2 << 9 << QString();
+    QTest::newRow("neither: a fresh game") << QByteArray() << QByteArray() << 0 << 1 << 0 << QString();
 }
 
 void TestGameStore::startChoosesTheNewestWholeGame()
 {
     QFETCH(QByteArray, stateFile);
     QFETCH(QByteArray, recoveryFile);
-    QFETCH(bool, recoveryNewer);
+    QFETCH(int, recoveryLater);
     QFETCH(int, players);
     QFETCH(int, ownedCard);
     QFETCH(QString, aside);
@@ -214,9 +216,9 @@ void TestGameStore::startChoosesTheNewestWholeGame()
         QVERIFY(File.open(QIODevice::ReadWrite) && File.setFileTime(When, QFileDevice::FileModificationTime));
     };
     if (!stateFile.isEmpty())
-        PutAt(Home.StateFile(), stateFile, recoveryNewer ? Earlier : Earlier.addSecs(10));
+        PutAt(Home.StateFile(), stateFile, Earlier);
     if (!recoveryFile.isEmpty())
-        PutAt(Home.RecoveryFile(), recoveryFile, recoveryNewer ? Earlier.addSecs(10) : Earlier);
+        PutAt(Home.RecoveryFile(), recoveryFile, Earlier.addSecs(recoveryLater));
     StartProgram();
     QCOMPARE(int(Main->Players().size()), players);
     for (int Card = 1; Card <= CardCount; ++Card)
