@@ -26,6 +26,12 @@ TFileBytes Outcome(TFileBytes::Kind What, const QString& Error = {})
     return File;
 }
 
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
 // A name given on a command line in an encoding the system does not use comes here with its
 // undecodable bytes replaced, and then names no file: that is said, rather than "no such file".
 TFileBytes MissingOrBadName(const QString& Path)
@@ -36,8 +42,6 @@ TFileBytes MissingOrBadName(const QString& Path)
 }
 
 } // namespace
-
-#ifdef Q_OS_UNIX
 
 TFileBytes ReadFileBytes(const QString& Path, qint64 Limit)
 {
@@ -100,7 +104,7 @@ TFileBytes ReadFileBytes(const QString& Path, qint64 Limit)
     if (Entry.isDir())
         return Outcome(TFileBytes::Kind::Folder);
     if (!Entry.exists())
-        return MissingOrBadName(Path);
+        return Outcome(TFileBytes::Kind::Missing);
     if (!Entry.isFile())
         return Outcome(TFileBytes::Kind::NotRegular);
     QFile Handle(Path);

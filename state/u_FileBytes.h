@@ -25,5 +25,6 @@ struct TFileBytes {
     qint64 Modified = 0; // Read: when the file that was read last changed, in ns since 1970
 };
 
-// The file at Path, read as above, and at most Limit bytes of it.
+// The file at Path, read as above, and at most Limit bytes of it. BadName is told on Unix, where
+// names are bytes.
 TFileBytes ReadFileBytes(const QString& Path, qint64 Limit);

@@ -213,11 +213,13 @@ void TestGameFileCommands::fileThatIsNoGameIsRefused_data()
                                           << "It holds no game: player_num in [main] is not a whole number.";
     QTest::newRow("player_num twice") << "file" << QByteArray("[main]\nplayer_num=1\nplayer_num=2\n") << true
                                       << "It holds no game: [main] gives player_num more than once.";
+#ifdef Q_OS_UNIX
     // Named on the command line in another encoding than the system's, or longer than a path can be.
     QTest::newRow("name not in UTF-8") << "bad name" << QByteArray() << false
                                        << "It cannot be reached: its name is not in the system's encoding (UTF-8).";
     QTest::newRow("path too long") << "long name" << QByteArray() << false
                                    << "It cannot be reached: its name is longer than the system allows.";
+#endif
 }
 
 void TestGameFileCommands::fileThatIsNoGameIsRefused()
