@@ -84,10 +84,13 @@ void TGame::RestorePlayers(const TSavedGame& Saved)
         FCurrentPlayer->setCredits(Player.Credits);
         FCurrentPlayer->setName(KeptName(Player.Name));
         FCurrentPlayer->setColour(Player.Colour);
+        FCurrentPlayer->setTreasury(Player.Treasury);
         FCurrentPlayer->Card_work();
     }
     FPurchaseLock = Saved.PurchaseLock;
-    // Built out of sight, the pages are shown at once: the last one.
+    // Built out of sight, the pages are shown at once: the one the table left shown.
+    if (Saved.Shown >= 0 && Saved.Shown < int(oblPlayer.size()))
+        FCurrentPlayer = oblPlayer[std::size_t(Saved.Shown)].get();
     FPages->ShowPage(CurrentIndex());
 }
 
@@ -126,7 +129,7 @@ TBasketPlan TGame::BasketPlan(PlanGoal Goal) const
 
 TSavedGame TGame::Saved() const
 {
-    return SavedGame(oblPlayer, FPurchaseLock);
+    return SavedGame(oblPlayer, FPurchaseLock, CurrentIndex());
 }
 
 TGameSnapshot TGame::Snapshot() const

@@ -76,6 +76,7 @@ std::vector<TIniSection> GameSections(const TSavedGame& Game)
                         {}});
     AddOptional(Sections.back(), "zoom", Game.Zoom == 100 ? QByteArray() : QByteArray::number(Game.Zoom));
     AddOptional(Sections.back(), "window", Game.Maximised ? QByteArray("maximised") : QByteArray());
+    AddOptional(Sections.back(), "shown", Game.Shown < 0 ? QByteArray() : QByteArray::number(Game.Shown));
     for (int k = 0; k < int(Game.Players.size()); ++k) {
         const TSavedPlayer& Player = Game.Players[k];
         TIniSection S{"player" + QByteArray::number(k), {}, {}};
@@ -87,6 +88,7 @@ std::vector<TIniSection> GameSections(const TSavedGame& Game)
             S.Keys.emplace_back(CardKeys()[Card], Player.Owned[Card] ? True : False);
         AddOptional(S, "name", TextValue(Player.Name));
         AddOptional(S, "colour", TableColourWord(Player.Colour).toLatin1());
+        AddOptional(S, "treasury", Player.Treasury == TreasuryMax ? QByteArray() : QByteArray::number(Player.Treasury));
         Sections.push_back(std::move(S));
     }
     return Sections;
@@ -238,18 +240,25 @@ TStateFileRead InspectStateText(const QByteArray& Text)
             Player.Credits[g] = ProfileInt(Ini.Value(Prefix + QLatin1String(CreditKeys[g])), 0);
         Player.Name = KeptName(TextOfValue(Ini.Value(Prefix + QStringLiteral("name"))));
         Player.Colour = TableColourNamed(Ini.Value(Prefix + QStringLiteral("colour")).toString());
+        // A treasury the slider cannot show is none: the full one, as in files without the key.
+        const int Treasury = ProfileInt(Ini.Value(Prefix + QStringLiteral("treasury")), TreasuryMax);
+        Player.Treasury = Treasury >= 0 && Treasury <= TreasuryMax ? Treasury : TreasuryMax;
         Game.Players.push_back(Player);
     }
+    const int Shown = ProfileInt(Ini.Value(QStringLiteral("main/shown")), -1);
+    Game.Shown = Shown >= 0 && Shown < int(Game.Players.size()) - 1 ? Shown : -1;
     Game.PurchaseLock = ProfileBool(Ini.Value(QStringLiteral("main/purchase_lock")), false);
     Game.Zoom = ProfileInt(Ini.Value(QStringLiteral("main/zoom")), 100);
     Game.Maximised = Ini.Value(QStringLiteral("main/window")).toString() == QLatin1String("maximised");
     return Read;
 }
 
-TSavedGame SavedGame(const std::vector<std::unique_ptr<TPlayer>>& Players, bool PurchaseLock)
+TSavedGame SavedGame(const std::vector<std::unique_ptr<TPlayer>>& Players, bool PurchaseLock, int Shown)
 {
     TSavedGame Game;
     Game.PurchaseLock = PurchaseLock;
+    // The last page is where every start of older versions lands: only another one is kept.
+    Game.Shown = Shown >= 0 && Shown < int(Players.size()) - 1 ? Shown : -1;
     for (const auto& Player : Players) {
         TSavedPlayer Saved;
         Saved.Credits = Player->Credits();
@@ -257,6 +266,7 @@ TSavedGame SavedGame(const std::vector<std::unique_ptr<TPlayer>>& Players, bool 
             Saved.Owned[Card] = Player->Card_bought(Card);
         Saved.Name = Player->Name();
         Saved.Colour = Player->Colour();
+        Saved.Treasury = Player->Treasury();
         Game.Players.push_back(Saved);
     }
     return Game;

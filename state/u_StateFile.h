@@ -33,6 +33,7 @@ struct TSavedPlayer {
     std::array<bool, CardCount + 1> Owned{}; // by card id 1..51
     QString Name;                            // written only where there is one; the colour too
     TableColour Colour = TableColour::None;
+    int Treasury = TreasuryMax; // written only where it is not the full treasury
     bool operator==(const TSavedPlayer&) const = default;
 };
 
@@ -41,6 +42,7 @@ struct TSavedGame {
     bool PurchaseLock = false;
     int Zoom = 100; // of the windows, in per cent; kept only when it is not 100
     bool Maximised = false; // the main window filled its screen, maximised or full screen
+    int Shown = -1; // the player whose page was shown, by place; -1 (and in the file) the last
     bool operator==(const TSavedGame&) const = default;
 };
 
@@ -88,8 +90,9 @@ TStateFileRead InspectStateFile(const QString& Path);
 // the file read again by its name, which QSettings could answer from an earlier reading of it.
 TStateFileRead InspectStateText(const QByteArray& Text);
 
-// The game as the file keeps it: owned cards and credits of each player in list order, the lock.
-TSavedGame SavedGame(const std::vector<std::unique_ptr<TPlayer>>& Players, bool PurchaseLock);
+// The game as the file keeps it: owned cards, credits and treasury of each player in list order,
+// the lock and the page shown (Shown, by place; -1 for the last).
+TSavedGame SavedGame(const std::vector<std::unique_ptr<TPlayer>>& Players, bool PurchaseLock, int Shown = -1);
 
 // The file's text for Game, written into Existing (the text of a file already there): the keys the
 // game names get its values, every other line, key and section of Existing stays as it was. Keys

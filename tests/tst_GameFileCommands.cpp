@@ -160,6 +160,9 @@ void TestGameFileCommands::openIsOneStepThatUndoTakesBack()
     TSavedGame Opened;
     Opened.Players.resize(3);
     Opened.Players[2].Owned[51] = true;
+    // The table left the first player's page shown, and that player's treasury set.
+    Opened.Players[0].Treasury = 135;
+    Opened.Shown = 0;
     const QString Path = Folder() + QStringLiteral("/Game 2026-12-10.quorvane");
     QVERIFY(WriteGameFile(Path, Opened));
 
@@ -167,6 +170,8 @@ void TestGameFileCommands::openIsOneStepThatUndoTakesBack()
     Main->OpenGameFile(Path);
     QCOMPARE(Main->Game().Saved(), Opened);
     QCOMPARE(Child<QTabWidget>(Main, "tacMain")->count(), 3);
+    QCOMPARE(Child<QTabWidget>(Main, "tacMain")->currentIndex(), 0);
+    QCOMPARE(LabelText(Main, QStringLiteral("labInfo3_1")), QStringLiteral("Treasury: 135"));
     QCOMPARE(LabelText(Main, QStringLiteral("labInfo1_3")), QStringLiteral("Cards: 1/50"));
     QVERIFY(!Child<QPushButton>(Main, "btnLock")->isChecked());
     // One change, which the game store follows with the recovery file.

@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 #ifdef Q_OS_WIN
@@ -37,6 +39,8 @@ private slots:
     void firstStartEver();
     void twoPlayersWithPotteryAndTheLock();
     void roundTripKeepsOwnedCardsCreditsAndLock();
+    void shownPageAndTreasuriesComeBack_data();
+    void shownPageAndTreasuriesComeBack();
     void damagedFiles_data();
     void damagedFiles();
     void fileWithoutAGame_data();
@@ -229,9 +233,9 @@ void TestStateFile::roundTripKeepsOwnedCardsCreditsAndLock()
         QCOMPARE(Restored.Card_bought(Card), Card == 1 || Card == 3 || Card == 9);
     QVERIFY(Main->Players()[1]->Card_bought(51));
     QCOMPARE(Main->Players()[1]->Credits(), (GroupCredits{20, 0, 20, 0, 0}));
-    // Baskets and treasuries are not kept.
+    // Treasuries are kept, baskets are not.
     QCOMPARE(Restored.CurrCost(), 0);
-    QCOMPARE(Restored.Treasury(), 290);
+    QCOMPARE(Restored.Treasury(), 100);
     QCOMPARE(CardOf(Main, 1, 12)->x(), 0);
     // The first player's page shows the stored credits, not the sums its cards gave.
     QCOMPARE(LabelText(Main, "labBonus1_1"), QStringLiteral("Art: 40"));
@@ -765,6 +769,56 @@ void TestStateFile::documentsOption()
     const QString Expected = (documents.isEmpty() ? Home.Documents() : HomeFolder + QLatin1Char('/') + documents) +
                              QStringLiteral("/tst_StateFile/state.ini");
     QCOMPARE(QFileInfo(StateFilePath(QStringLiteral("state.ini"))).absoluteFilePath(), QFileInfo(Expected).absoluteFilePath());
+}
+
+// The state file's optional keys for the page shown and the treasuries, as a start reads them:
+// a file of three players, with the keys in [main] and each player's section given here.
+void TestStateFile::shownPageAndTreasuriesComeBack_data()
+{
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QList<QByteArray>>("treasuries");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("read");
+    const QList<QByteArray> None{"", "", ""};
+    QTest::newRow("an older file: the last page, full treasuries") << QByteArray() << None << 2 << QList<int>{290, 290, 290};
+    QTest::newRow("the first page and set treasuries") << QByteArray("shown=0\n") << QList<QByteArray>{"treasury=135\n", "treasury=0\n", ""}
+                                                       << 0 << QList<int>{135, 0, 290};
+    QTest::newRow("a page beyond the players: the last") << QByteArray("shown=7\n") << None << 2 << QList<int>{290, 290, 290};
+    QTest::newRow("no number: the last") << QByteArray("shown=first\n") << None << 2 << QList<int>{290, 290, 290};
+    QTest::newRow("treasuries the slider cannot show: full")
+        << QByteArray("shown=1\n") << QList<QByteArray>{"treasury=-5\n", "treasury=291\n", "treasury=lots\n"} << 1 << QList<int>{290, 290, 290};
+}
+
+void TestStateFile::shownPageAndTreasuriesComeBack()
+{
+    QFETCH(QByteArray, shown);
+    QFETCH(QList<QByteArray>, treasuries);
+    QFETCH(int, page);
+    QFETCH(QList<int>, read);
+    EndProgram();
+    QFile::remove(Home.RecoveryFile());
+    QByteArray Text = "[main]\nplayer_num=3\n" + shown;
+    for (int k = 0; k < 3; ++k)
+        Text += "[player" + QByteArray::number(k) + "]\n" + treasuries[k];
+    QVERIFY(PutFile(Home.StateFile(), Text));
+    StartProgram();
+    QCOMPARE(Child<QTabWidget>(Main, "tacMain")->currentIndex(), page);
+    QCOMPARE(Main->CurrentPlayer()->Player(), page + 1);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(Main->Players()[std::size_t(k)]->Treasury(), read[k]);
+    // The treasury slider and the summary show the shown player's treasury.
+    QCOMPARE(LabelText(Main, qPrintable(QStringLiteral("labInfo3_%1").arg(page + 1))), QStringLiteral("Treasury: %1").arg(read[page]));
+
+    // What a close writes comes back the same way.
+    Main->close();
+    EndProgram();
+    const QByteArray Written = FileContents(Home.StateFile());
+    QCOMPARE(Written.contains("shown="), page != 2);
+    QCOMPARE(Written.count("treasury="), qsizetype(std::count_if(read.begin(), read.end(), [](int T) { return T != 290; })));
+    StartProgram();
+    QCOMPARE(Child<QTabWidget>(Main, "tacMain")->currentIndex(), page);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(Main->Players()[std::size_t(k)]->Treasury(), read[k]);
 }
 
 QTEST_MAIN(TestStateFile)
