@@ -4,8 +4,8 @@
 // owned), the five group credits, the treasury and the basket total, and from these the current
 // price of every card and the order of all 51 cards by price.
 //
-// How a click travels: the main window hands a card click to the ledger of the button's player
-// (Card_pre, Card_remove). The operation runs under the Working guard, changes the card's state
+// How a click travels: the main window forwards a card click to the game (TGame), which hands it
+// to the ledger of the button's player (Card_pre, Card_remove). The operation runs under the Working guard, changes the card's state
 // and the credits, then calls Card_work, which prices every card (CardPrice), re-sorts the price
 // order (SortByPrice) and ends in Card_show. Card_show is the drawing side of this class
 // (board/u_TPlayerView.cpp): it moves all 51 card buttons into their columns and rows and rewrites

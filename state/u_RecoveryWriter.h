@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The running game's recovery copy. After every change the main window hands over the game; its
+// The running game's recovery copy. After every change the game store hands over the game; its
 // text is made on the caller's thread, and a worker thread writes it whole, flushed to the disk,
 // so that a click never waits for the disk. Texts that arrive while a write is under way replace
 // each other: only the newest is written next, and a failed write is tried again until it gets

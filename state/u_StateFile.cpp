@@ -135,21 +135,6 @@ void UseDocumentsFolder(const QString& Folder)
     DocumentsFolder = Folder.isEmpty() ? QString() : QFileInfo(Folder).absoluteFilePath();
 }
 
-void UseDocumentsOption(const QStringList& Arguments)
-{
-    const QString Option = QStringLiteral("--documents");
-    QString Folder;
-    for (qsizetype i = 1; i < Arguments.size() && Folder.isEmpty(); ++i) {
-        if (Arguments[i] == Option && i + 1 < Arguments.size())
-            Folder = Arguments[i + 1];
-        else if (Arguments[i].startsWith(Option + QLatin1Char('=')))
-            Folder = Arguments[i].mid(Option.size() + 1);
-    }
-    // An empty value is a mistake, not a request for the system's folder.
-    if (!Folder.isEmpty())
-        UseDocumentsFolder(Folder);
-}
-
 std::optional<TSavedGame> ReadStateFile(const QString& Path)
 {
     TStateFileRead Read = InspectStateFile(Path);

@@ -59,9 +59,6 @@ QString StateFilePath(const QString& FileName);
 // Games kept elsewhere (a memory stick) and the tests' temporary homes use it.
 void UseDocumentsFolder(const QString& Folder);
 
-// Applies "--documents FOLDER" or "--documents=FOLDER" when the command line has it with a
-// non-empty FOLDER; a relative FOLDER is taken from the current folder.
-void UseDocumentsOption(const QStringList& Arguments);
 
 // What the file at Path holds. No value when there is no regular file there or it cannot be read;
 // such a file is left alone. Missing or malformed keys give their defaults: one player, credits 0,

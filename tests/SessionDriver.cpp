@@ -15,6 +15,7 @@
 #include "ledger/u_TPlayer.h"
 #include "state/u_GameStore.h"
 #include "state/u_StateFile.h"
+#include "windows/u_CommandLine.h"
 #include "windows/u_frmBonus.h"
 #include "windows/u_frmInfo.h"
 #include "windows/u_frmMain.h"
@@ -95,7 +96,12 @@ int Play(TfrmMain& Main, int Steps, int PauseMs)
 int main(int argc, char* argv[])
 {
     QApplication Application(argc, argv);
-    UseDocumentsOption(QApplication::arguments());
+    // The program's own options follow the driver's: "play STEPS PAUSE_MS" or "show".
+    const QStringList Arguments = QApplication::arguments();
+    const qsizetype Own = Arguments.value(1) == QLatin1String("play") ? 4 : 2;
+    const TCommandLine Line = ParseCommandLine(QStringList{Arguments.value(0)} + Arguments.mid(Own));
+    if (!Line.Documents.isEmpty())
+        UseDocumentsFolder(Line.Documents);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QByteArray Mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     TfrmMain frmMain;

@@ -42,6 +42,8 @@ void TestCommandLine::argumentsAskFor_data()
     QTest::newRow("--documents=FOLDER") << QStringList{"--documents=/games"} << Kind::Run << "/games" << "" << "";
     QTest::newRow("the first folder counts") << QStringList{"--documents=/a", "--documents", "/b"} << Kind::Run << "/a" << "" << "";
     QTest::newRow("an empty folder is none") << QStringList{"--documents="} << Kind::Run << "" << "" << "";
+    QTest::newRow("a relative folder, as given") << QStringList{"--documents", "stick"} << Kind::Run << "stick" << "" << "";
+    QTest::newRow("a longer option") << QStringList{"--documentsx", "/stick"} << Kind::Mistake << "" << "" << "Unknown option 'documentsx'.";
     // Absolute on this system: on Windows a path from the root still lacks its drive.
     const QString Absolute = QDir::rootPath() + QStringLiteral("g/Game 2026-12-10.quorvane");
     QTest::newRow("a file, absolute") << QStringList{Absolute} << Kind::Run << "" << Absolute << "";

@@ -57,8 +57,8 @@ private slots:
     void unwritablePlaceSavesNothing();
     void noUsableHomeKeepsNoState_data();
     void noUsableHomeKeepsNoState();
-    void documentsOption_data();
-    void documentsOption();
+    void documentsFolder_data();
+    void documentsFolder();
 
 private:
     // The ways the system asks the program to end: signals on Linux; on Windows a console Ctrl+C,
@@ -742,32 +742,28 @@ void TestStateFile::noUsableHomeKeepsNoState()
     StartProgram();
 }
 
-void TestStateFile::documentsOption_data()
+// The folder "--documents" names (the command line's own test reads the option): the game is
+// kept below it, a relative folder taken from the current one.
+void TestStateFile::documentsFolder_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("documents"); // below the temporary home; empty: unchanged
-    QTest::newRow("separate value") << QStringList{"quorvane", "--documents", "{home}/stick"} << "stick";
-    QTest::newRow("joined value") << QStringList{"quorvane", "--documents={home}/stick"} << "stick";
-    QTest::newRow("relative folder") << QStringList{"quorvane", "--documents", "stick"} << "stick";
-    QTest::newRow("among Qt's options") << QStringList{"quorvane", "-style", "fusion", "--documents", "{home}/a b"} << "a b";
-    QTest::newRow("no value") << QStringList{"quorvane", "--documents"} << "";
-    QTest::newRow("empty value") << QStringList{"quorvane", "--documents="} << "";
-    QTest::newRow("the program's own name") << QStringList{"--documents=x"} << "";
-    QTest::newRow("a longer option") << QStringList{"quorvane", "--documentsx", "{home}/stick"} << "";
+    QTest::newRow("absolute folder") << "{home}/stick" << "stick";
+    QTest::newRow("relative folder") << "stick" << "stick";
+    QTest::newRow("a blank in the name") << "{home}/a b" << "a b";
 }
 
-void TestStateFile::documentsOption()
+void TestStateFile::documentsFolder()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
     QFETCH(QString, documents);
     const QString HomeFolder = QFileInfo(Home.Documents()).absolutePath();
-    arguments.replaceInStrings(QStringLiteral("{home}"), HomeFolder);
+    folder.replace(QStringLiteral("{home}"), HomeFolder);
     const QString Current = QDir::currentPath();
     QVERIFY(QDir::setCurrent(HomeFolder));
-    UseDocumentsOption(arguments);
+    UseDocumentsFolder(folder);
     QDir::setCurrent(Current);
-    const QString Expected = (documents.isEmpty() ? Home.Documents() : HomeFolder + QLatin1Char('/') + documents) +
-                             QStringLiteral("/tst_StateFile/state.ini");
+    const QString Expected = HomeFolder + QLatin1Char('/') + documents + QStringLiteral("/tst_StateFile/state.ini");
     QCOMPARE(QFileInfo(StateFilePath(QStringLiteral("state.ini"))).absoluteFilePath(), QFileInfo(Expected).absoluteFilePath());
 }
 
