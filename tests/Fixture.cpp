@@ -5,6 +5,7 @@
 #include "state/u_StateFile.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -172,4 +173,28 @@ void ChooseEntry(QMenu* Menu, const QString& Text)
         return;
     }
     QFAIL(qPrintable(QStringLiteral("no menu entry ") + Text));
+}
+
+TSavedGame Owning(const QList<QList<int>>& Cards)
+{
+    TSavedGame Game;
+    for (const QList<int>& Owned : Cards) {
+        TSavedPlayer Player;
+        for (int Card : Owned)
+            Player.Owned[Card] = true;
+        Game.Players.push_back(Player);
+    }
+    return Game;
+}
+
+QStringList ColumnHeadersHeard(QAccessibleInterface* Cell)
+{
+    QStringList Names;
+    for (QAccessibleInterface* Header : Cell->tableCellInterface()->columnHeaderCells()) {
+        Names << Header->text(QAccessible::Name);
+        // Qt makes the header cell anew for each asker and keeps it nowhere: the asker hands it to
+        // the cache of accessible interfaces, which is how one is deleted.
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Header));
+    }
+    return Names;
 }

@@ -7,6 +7,7 @@
 
 #include "board/u_CardButton.h"
 #include "ledger/u_TPlayer.h"
+#include "state/u_StateFile.h"
 #include "windows/u_frmBonus.h"
 #include "windows/u_frmInfo.h"
 #include "windows/u_frmMain.h"
@@ -56,6 +57,13 @@ private slots:
 
 // The light palette of the style, or a dark one as a dark desktop gives it ("light", "dark").
 void UsePalette(const QString& Name);
+
+// A game of players owning the given cards: one list of cards per player, in tab order.
+TSavedGame Owning(const QList<QList<int>>& Cards);
+
+class QAccessibleInterface;
+// The names of the column headers that a screen reader is given for a table's cell.
+QStringList ColumnHeadersHeard(QAccessibleInterface* Cell);
 
 // The main window's child of that object name and type; fails the test when missing.
 template <typename T> T* Child(QWidget* Window, const QString& Name)

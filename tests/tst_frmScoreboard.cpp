@@ -18,23 +18,6 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
-
-// A game of players owning the given cards.
-TSavedGame Owning(const QList<QList<int>>& Cards)
-{
-    TSavedGame Game;
-    for (const QList<int>& Owned : Cards) {
-        TSavedPlayer Player;
-        for (int Card : Owned)
-            Player.Owned[Card] = true;
-        Game.Players.push_back(Player);
-    }
-    return Game;
-}
-
-} // namespace
-
 class TestScoreboard : public WindowsTest {
     Q_OBJECT
 private slots:
@@ -269,13 +252,7 @@ void TestScoreboard::readAsATableWithHeaders()
     // A cell reads its column's header and its value, and knows the header as a reader asks it.
     QAccessibleInterface* Cell = Cells->cellAt(row, column);
     QCOMPARE(Cell->text(QAccessible::Name), heard);
-    const QList<QAccessibleInterface*> Header = Cell->tableCellInterface()->columnHeaderCells();
-    QCOMPARE(Header.size(), 1);
-    QCOMPARE(Header[0]->text(QAccessible::Name), Headers[column]);
-    // Qt makes the header cell anew for each asker and keeps it nowhere: the asker hands it to the
-    // cache of accessible interfaces, which is how one is deleted.
-    for (QAccessibleInterface* HeaderCell : Header)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(HeaderCell));
+    QCOMPARE(ColumnHeadersHeard(Cell), QStringList{Headers[column]});
 }
 
 QTEST_MAIN(TestScoreboard)
