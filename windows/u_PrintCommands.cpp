@@ -25,15 +25,20 @@ TPrintCommands::TPrintCommands(QWidget* Window, const TGame& Game)
     connect(actExport, &QAction::triggered, this, &TPrintCommands::ExportPdf);
 }
 
-void TPrintCommands::Print()
+void ShowPrintPreview(QWidget* Parent, const QString& DocName, const std::function<void(QPagedPaintDevice&)>& Paint)
 {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setPageSize(LocalPageSize());
-    Printer.setDocName(QStringLiteral("Price lists"));
-    QPrintPreviewDialog Preview(&Printer, FWindow);
+    Printer.setDocName(DocName);
+    QPrintPreviewDialog Preview(&Printer, Parent);
     Preview.setObjectName(QStringLiteral("dlgPrintPreview"));
-    connect(&Preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* Target) { PaintPriceLists(*Target, FGame); });
+    QObject::connect(&Preview, &QPrintPreviewDialog::paintRequested, &Preview, [&Paint](QPrinter* Target) { Paint(*Target); });
     Preview.exec();
+}
+
+void TPrintCommands::Print()
+{
+    ShowPrintPreview(FWindow, QStringLiteral("Price lists"), [this](QPagedPaintDevice& Device) { PaintPriceLists(Device, FGame); });
 }
 
 void TPrintCommands::ExportPdf()

@@ -5,10 +5,16 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 class TGame;
+
+// A print preview of the pages that Paint paints, at the page size where the user lives, from
+// which they are printed; DocName names the print job.
+void ShowPrintPreview(QWidget* Parent, const QString& DocName, const std::function<void(QPagedPaintDevice&)>& Paint);
 
 class TPrintCommands : public QObject {
     Q_OBJECT
