@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The table's views of an 18-player game, offscreen: the scoreboard's update after a Confirm in
-// the main window, a whole Confirm with and without the scoreboard open, and a change of zoom.
+// the main window, a whole Confirm with and without the scoreboard open, a change of zoom, and
+// opening the cards-and-players table.
 
 #include "../tests/Fixture.h"
 
@@ -153,6 +154,32 @@ void MaximiseStep(benchmark::State& State)
     }
 }
 BENCHMARK(MaximiseStep)->ArgName("pages")->Arg(1)->Arg(18)->Unit(benchmark::kMillisecond);
+
+// "Cards and players" opened by its command until it is painted: made, filled from the 18
+// players' ledgers, its columns fitted and placed. Again: it was open before and has been closed
+// (kept, not made anew).
+void CardsTableOpens(benchmark::State& State)
+{
+    const bool Again = State.range(0) != 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Table = std::make_unique<TTable>();
+        QAction* Open = Table->App.Main.findChild<QAction*>(QStringLiteral("actCardsTable"));
+        if (Again) {
+            Open->trigger();
+            QCoreApplication::processEvents();
+            Child<QWidget>(&Table->App.Main, QStringLiteral("frmCards"))->close();
+        }
+        QCoreApplication::processEvents();
+        State.ResumeTiming();
+        Open->trigger();
+        Child<QWidget>(&Table->App.Main, QStringLiteral("frmCards"))->repaint();
+        State.PauseTiming();
+        Table.reset();
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(CardsTableOpens)->ArgName("again")->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 
 } // namespace

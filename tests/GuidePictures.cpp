@@ -3,8 +3,8 @@
 // home, on a game of four named players:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/screens/1920x1080.json build-dev/tests/guide_pictures docs
 // writes main-window.png, find-card.png, credit-editor.png, card-information.png, scoreboard.png
-// and, with a fifth player, full-screen.png (the window full screen, the scoreboard a panel in it)
-// there.
+// and, with a fifth player, cards-and-players.png and full-screen.png (the window full screen,
+// the scoreboard a panel in it) there.
 
 #include "Fixture.h"
 
@@ -105,6 +105,14 @@ int main(int argc, char* argv[])
     Game.AddPlayer();
     Game.RenamePlayer(4, QStringLiteral("Esperanza"));
     Game.SetColour(4, TableColour::Pink);
+
+    // The cards by the five players, sorted by Dana's prices.
+    Main.findChild<QAction*>(QStringLiteral("actCardsTable"))->trigger();
+    auto* Cards = Main.findChild<QWidget*>(QStringLiteral("frmCards"));
+    Cards->findChild<QTableView*>(QStringLiteral("tblCards"))->sortByColumn(4, Qt::AscendingOrder);
+    Save(Cards, Folder.filePath(QStringLiteral("cards-and-players.png")));
+    Cards->close();
+
     Main.findChild<QAction*>(QStringLiteral("actFullScreen"))->trigger();
     QApplication::processEvents();
     Main.findChild<TGrowingWindow*>()->Flush();

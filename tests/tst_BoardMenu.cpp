@@ -85,7 +85,7 @@ void TestBoardMenu::fillEntryPutsTheBestBasketIn()
                                    QStringLiteral("Info mode\tShift+F1"), QStringLiteral("Purchase lock\tCtrl+L"), QStringLiteral("Set treasury…"),
                                    QStringLiteral("Fill basket: most points\tCtrl+B"),
                                    QStringLiteral("Fill basket: most credits"), QStringLiteral("Undo\tCtrl+Z"),
-                                   QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Find a card…\tCtrl+F"), QStringLiteral("Scoreboard\tCtrl+T"), QStringLiteral("Zoom in to 125 %\tCtrl++"),
+                                   QStringLiteral("Redo\tCtrl+Shift+Z"), QStringLiteral("Find a card…\tCtrl+F"), QStringLiteral("Scoreboard\tCtrl+T"), QStringLiteral("Cards and players\tCtrl+Shift+T"), QStringLiteral("Zoom in to 125 %\tCtrl++"),
                                    QStringLiteral("Zoom out\tCtrl+-"), QStringLiteral("Actual size\tCtrl+0"), QStringLiteral("Full screen\tF11"), QStringLiteral("Save a copy…\tCtrl+S"),
                                    QStringLiteral("Open game…\tCtrl+O"), QStringLiteral("Print price lists…\tCtrl+P"),
                                    QStringLiteral("Export as PDF…"), QStringLiteral("Help\tF1"), QStringLiteral("Keyboard shortcuts\tCtrl+F1"),

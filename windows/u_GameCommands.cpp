@@ -8,6 +8,7 @@
 #include "windows/u_HelpCommands.h"
 #include "windows/u_MenuButton.h"
 #include "windows/u_PrintCommands.h"
+#include "windows/u_frmCards.h"
 #include "windows/u_frmScoreboard.h"
 #include "windows/u_WindowFrame.h"
 #include "windows/u_Zoom.h"
@@ -51,6 +52,9 @@ TGameCommands::TGameCommands(QWidget* Window, QTabWidget* Tabs, TGame& Game, TZo
     BoardMenu->AddSeparator();
     BoardMenu->AddEntry((new TFindCard(Window, Tabs))->Action());
     BoardMenu->AddEntry(actScoreboard);
+    actCards = AddWindowAction(Window, "actCardsTable", QStringLiteral("Cards and players"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
+    connect(actCards, &QAction::triggered, this, [this, Window] { ShowCardsTable(Window); });
+    BoardMenu->AddEntry(actCards);
     for (QAction* Action : (new TZoomCommands(Window, FZoom))->Actions() + View)
         BoardMenu->AddEntry(Action);
 
@@ -89,9 +93,21 @@ void TGameCommands::ShowScoreboard(QWidget* Window, QTabWidget* Tabs)
         FScoreboard = new TfrmScoreboard(Window, FGame);
         connect(FScoreboard, &TfrmScoreboard::PlayerChosen, Tabs, &QTabWidget::setCurrentIndex);
         FZoom.Follow(FScoreboard);
+        // Its key works in the scoreboard too, whose rows are the players of that table.
+        FScoreboard->addAction(actCards);
         emit ScoreboardMade(FScoreboard);
     }
     FScoreboard->ShowBeside();
+}
+
+// Made when first asked for, as the scoreboard is.
+void TGameCommands::ShowCardsTable(QWidget* Window)
+{
+    if (!FCards) {
+        FCards = new TfrmCards(Window, FGame);
+        FZoom.Follow(FCards);
+    }
+    FCards->ShowTable();
 }
 
 void TGameCommands::ShowHistory()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The game's commands that have no button of their own: both basket fills, undo and redo, finding
-// a card, the scoreboard, the zoom and full screen, the game files (save a copy, open), the price lists (print, PDF) and help. Each is an action of the main
+// a card, the scoreboard, the cards-and-players table, the zoom and full screen, the game files
+// (save a copy, open), the price lists (print, PDF) and help. Each is an action of the main
 // window, so its shortcut works wherever the focus is in the window, and an entry of the game's
 // menu, which the board's context menu and the menu button beside the tabs open. Undo and redo
 // name the step they would take back or do again.
@@ -20,6 +21,7 @@ class QWidget;
 class TGame;
 class TGameFileCommands;
 class TZoom;
+class TfrmCards;
 
 
 class TGameCommands : public QObject {
@@ -57,6 +59,7 @@ private:
     void UndoStep();
     void RedoStep();
     void ShowScoreboard(QWidget* Window, QTabWidget* Tabs);
+    void ShowCardsTable(QWidget* Window);
 
     TGame& FGame;
     std::function<bool()> FCardClicksSelect;
@@ -66,4 +69,6 @@ private:
     TGameFileCommands* FFiles = nullptr;
     TZoom& FZoom;
     TfrmScoreboard* FScoreboard = nullptr;
+    QAction* actCards = nullptr;
+    TfrmCards* FCards = nullptr;
 };

@@ -153,7 +153,7 @@ public:
 
 QAccessibleInterface* ReaderRoles(const QString& Class, QObject* Object)
 {
-    if (Class == QLatin1String("TfrmMain"))
+    if (Class == QLatin1String("TfrmMain") || Class == QLatin1String("TfrmCards"))
         return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Window);
     if (Class == QLatin1String("TfrmScoreboard"))
         return new TScoreboardAccessible(static_cast<QWidget*>(Object));

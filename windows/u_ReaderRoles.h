@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where a screen reader would otherwise be told the wrong thing about the windows: the main window
-// and the scoreboard are frames (a plain top-level widget reads as a filler; a docked scoreboard
-// is a panel), and of a tab bar the current tab is the selected one, which has the keyboard focus
+// Where a screen reader would otherwise be told the wrong thing about the windows: the main
+// window, the scoreboard and the cards-and-players table are frames (a plain top-level widget
+// reads as a filler; a docked scoreboard is a panel), and of a tab bar the current tab is the selected one, which has the keyboard focus
 // only while the bar has it (each tab would otherwise claim the focus whenever it is current, and
 // none would be selected).
 
