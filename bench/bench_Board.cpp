@@ -40,8 +40,9 @@ void CardClick(benchmark::State& State)
 }
 BENCHMARK(CardClick);
 
-// The same, with the window repainted on screen at once: everything the redraw changed.
-void CardClickAndPaint(benchmark::State& State)
+// The same on a window on screen: the pressed button is painted at once, as Qt does on a press;
+// with paint:1 the whole window is repainted after each click, everything the redraw changed.
+void CardClickShown(benchmark::State& State)
 {
     ForgetLastRun();
     Windows App;
@@ -50,23 +51,11 @@ void CardClickAndPaint(benchmark::State& State)
     TCardButton* Button = CardOf(&App.Main, 1, 20);
     for (auto _ : State) {
         QTest::mouseClick(Button, Qt::LeftButton);
-        App.Main.repaint();
+        if (State.range(0))
+            App.Main.repaint();
     }
 }
-BENCHMARK(CardClickAndPaint);
-
-// A click on a window on screen: the pressed button is painted at once, as Qt does on a press.
-void CardClickShown(benchmark::State& State)
-{
-    ForgetLastRun();
-    Windows App;
-    if (!QTest::qWaitForWindowExposed(&App.Main))
-        State.SkipWithError("the window was never shown");
-    TCardButton* Button = CardOf(&App.Main, 1, 20);
-    for (auto _ : State)
-        QTest::mouseClick(Button, Qt::LeftButton);
-}
-BENCHMARK(CardClickShown);
+BENCHMARK(CardClickShown)->ArgName("paint")->Arg(0)->Arg(1);
 
 // Both on a maximised window, where every card is twice as large or more.
 void CardClickMaximised(benchmark::State& State)
