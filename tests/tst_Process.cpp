@@ -163,6 +163,9 @@ void TestProcess::EndWith(QProcess& Program, int Signal)
     Q_UNUSED(Signal);
     Program.terminate();
 #else
+    // A process that has ended has no id: kill(0) would signal this test's whole process group,
+    // the test runner and whatever started it included.
+    QVERIFY2(Program.processId() > 0, "the program is not running");
     QCOMPARE(::kill(pid_t(Program.processId()), Signal), 0);
 #endif
     QVERIFY(Program.waitForFinished(20000));
@@ -221,6 +224,7 @@ void TestProcess::hangUpIgnoredAtStartKeepsTheProgramRunning()
     QVERIFY(QDir(StateFolder()).removeRecursively());
     QProcess Program;
     Start(Program, true);
+    QVERIFY2(Program.processId() > 0, "the program is not running");
     QCOMPARE(::kill(pid_t(Program.processId()), SIGHUP), 0);
     QVERIFY(!Program.waitForFinished(1000));
     QVERIFY(!QFile::exists(StateFile()));
@@ -233,8 +237,10 @@ void TestProcess::hangUpIgnoredAtStartKeepsTheProgramRunning()
 // the start reads none of the big file, sets it aside and goes on with the recovery game.
 void TestProcess::hugeStateFileIsSetAsideUnderAMemoryLimit()
 {
-#ifndef Q_OS_UNIX
+#if !defined(Q_OS_UNIX)
     QSKIP("the address space is limited with setrlimit");
+#elif defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves far more address space than the limit leaves a program");
 #else
     QVERIFY(QDir(StateFolder()).removeRecursively());
     QVERIFY(QDir().mkpath(StateFolder()));
