@@ -141,7 +141,14 @@ void TPlayerTabs::Show()
         if (FBar->tabToolTip(i) != Tip)
             FBar->setTabToolTip(i, Tip);
     }
-    Fit();
+    // Most changes of the game (a card clicked) leave every tab's text as it was: nothing to fit.
+    QStringList Whole;
+    for (int i = 0; i < FBar->count(); ++i)
+        Whole << WholeText(i);
+    if (Whole != FWhole) {
+        FWhole = std::move(Whole);
+        Fit();
+    }
 }
 
 QString TPlayerTabs::WholeText(int Index) const
@@ -157,12 +164,12 @@ QString TPlayerTabs::WholeText(int Index) const
 void TPlayerTabs::Fit()
 {
     auto* Bar = dynamic_cast<TPlayerTabBar*>(FBar);
-    QStringList Whole;
+    const QStringList& Whole = FWhole;
+    if (Whole.size() != FBar->count())
+        return;
     int Wanted = 0;
-    for (int i = 0; i < FBar->count(); ++i) {
-        Whole << WholeText(i);
-        Wanted += Bar ? Bar->WidthFor(i, Whole.back()) : 0;
-    }
+    for (int i = 0; i < FBar->count(); ++i)
+        Wanted += Bar ? Bar->WidthFor(i, Whole[i]) : 0;
     // Without room for every whole name, the other players' tabs give up their names, and only
     // their names: a number cut to "1…" tells the table nothing.
     const bool NumbersOnly = Wanted > RoomForTabs(FTabs);

@@ -9,6 +9,7 @@
 // Shift+F10 on the tab bar, opens that player's menu.
 
 #include <QObject>
+#include <QStringList>
 
 class QTabBar;
 class QTabWidget;
@@ -35,6 +36,7 @@ private:
     void Fit();
 
     QTabWidget* FTabs;
+    QStringList FWhole; // each tab's whole text, as the game last had it
     QTabBar* FBar;
     TGame& FGame;
 };
